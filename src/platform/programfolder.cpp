@@ -1,0 +1,154 @@
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace {
+
+bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
+// A component that could name something outside the folder it is looked up in.
+bool isRefusedComponent(QStringView part)
+{
+    if (part.isEmpty() || part == u"." || part == u"..")
+        return true;
+    // "C:" and "C:x" are drive-relative on the platform the paths come from.
+    return part.size() >= 2 && part[1] == u':' && part[0].isLetter();
+}
+
+// Splits a program path into its components, or nullopt when one is refused.
+std::optional<QList<QStringView>> splitProgramPath(QStringView path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return std::nullopt;
+    qsizetype begin = isSeparator(path.front()) ? 1 : 0;
+    qsizetype end = path.size();
+    if (end > begin && isSeparator(path.back()))
+        --end;
+    QList<QStringView> parts;
+    if (begin >= end)
+        return parts; // the root itself
+    qsizetype start = begin;
+    for (qsizetype i = begin; i <= end; ++i) {
+        if (i < end && !isSeparator(path[i]))
+            continue;
+        const QStringView part = path.sliced(start, i - start);
+        if (isRefusedComponent(part))
+            return std::nullopt;
+        parts.append(part);
+        start = i + 1;
+    }
+    return parts;
+}
+
+// The entry of dir spelled like name: exact spelling first, else the first
+// case-insensitive match in name order, else empty.
+QString matchEntry(const QString &dir, QStringView name)
+{
+    const QString exact = name.toString();
+    if (QFileInfo::exists(dir + u'/' + exact))
+        return exact;
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder(QString root)
+    : m_root(QDir::cleanPath(QDir(root).absolutePath()))
+{
+}
+
+QString ProgramFolder::defaultRoot()
+{
+    const QString home = qEnvironmentVariable("TALVENOR_HOME");
+    if (!home.isEmpty())
+        return home;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/talvenor");
+}
+
+QStringList ProgramFolder::defaultInstallDataDirs()
+{
+#ifdef TALVENOR_SOURCE_DIR
+    const QString source = QStringLiteral(TALVENOR_SOURCE_DIR);
+    return {source + QStringLiteral("/data"), source + QStringLiteral("/generated/data")};
+#else
+    return {};
+#endif
+}
+
+std::optional<QString> ProgramFolder::resolve(QStringView programPath) const
+{
+    const auto parts = splitProgramPath(programPath);
+    if (!parts)
+        return std::nullopt;
+    QString path = m_root;
+    bool existing = true; // below a missing folder nothing can match
+    for (QStringView part : *parts) {
+        QString name;
+        if (existing)
+            name = matchEntry(path, part);
+        if (name.isEmpty()) {
+            existing = false;
+            name = part.toString();
+        }
+        path += u'/';
+        path += name;
+    }
+    return path;
+}
+
+bool ProgramFolder::makeParentFolders(const QString &filePath)
+{
+    return QDir().mkpath(QFileInfo(filePath).absolutePath());
+}
+
+bool ProgramFolder::hasSettingFolder() const
+{
+    const QString name = matchEntry(m_root, u"SETTING");
+    return !name.isEmpty() && QFileInfo(m_root + u'/' + name).isDir();
+}
+
+WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) const
+{
+    if (hasSettingFolder())
+        return WriteResult::success();
+    // Relative path (case-folded) -> source file; a later tree overrides an earlier one.
+    QMap<QString, std::pair<QString, QString>> files;
+    for (const QString &dir : installDataDirs) {
+        const QDir base(dir);
+        QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = base.relativeFilePath(source);
+            files.insert(relative.toCaseFolded(), {relative, source});
+        }
+    }
+    if (!QDir().mkpath(m_root))
+        return WriteResult::failure(QStringLiteral("cannot create %1").arg(m_root));
+    QString firstError;
+    for (const auto &[relative, source] : std::as_const(files)) {
+        // Through the resolver, so that "setting/x" of one tree joins "SETTING" of another.
+        const auto target = resolve(relative);
+        if (!target || QFileInfo::exists(*target))
+            continue;
+        if (makeParentFolders(*target) && QFile::copy(source, *target))
+            continue;
+        if (firstError.isEmpty())
+            firstError = QStringLiteral("cannot copy %1 to %2").arg(source, *target);
+    }
+    if (!firstError.isEmpty())
+        return WriteResult::failure(firstError);
+    return WriteResult::success();
+}

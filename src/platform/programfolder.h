@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/fileresult.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The program folder: the root below which every data path lives, and the
+// one resolver from paths of the form "\SETTING\BookList\<book>.dat" to files.
+class ProgramFolder final {
+public:
+    explicit ProgramFolder(QString root);
+
+    // TALVENOR_HOME when set and not empty, else $XDG_DATA_HOME/talvenor.
+    static QString defaultRoot();
+    // The installation trees a fresh program folder is filled from, in order
+    // (later ones add to and override earlier ones): <source>/data and
+    // <source>/generated/data of the build's source tree.
+    static QStringList defaultInstallDataDirs();
+
+    // Absolute, cleaned root path (no trailing "/").
+    const QString &root() const { return m_root; }
+
+    // Turns a program path into an absolute file path below root().
+    // "\" and "/" both separate; one leading and one trailing separator are
+    // allowed. Each component is matched against what exists without regard
+    // to case (an exact match first); components that do not exist keep their
+    // spelling. Refused (nullopt): an empty path, empty components inside,
+    // ".", "..", drive-letter components ("C:"), and any NUL.
+    std::optional<QString> resolve(QStringView programPath) const;
+
+    // Creates the folders above a resolved file path. False when that fails.
+    static bool makeParentFolders(const QString &filePath);
+
+    // True when root holds a SETTING folder (any case).
+    bool hasSettingFolder() const;
+
+    // When root has no SETTING folder, copies the installation trees into it;
+    // files already in root are kept. Does nothing when SETTING exists.
+    WriteResult ensureFilled(const QStringList &installDataDirs) const;
+
+private:
+    QString m_root;
+};
