@@ -225,7 +225,7 @@ struct Form1State
 
 inline Variant *Form1State::slot(int n)
 {
-    static constexpr std::array<Variant Form1State::*, slotCount> slots{
+    static constexpr std::array<Variant Form1State::*, slotCount> slotTable{
         &Form1State::TM1, &Form1State::TM2, &Form1State::TM3, &Form1State::TM4, &Form1State::TM5, &Form1State::TM6,
         &Form1State::TM7, &Form1State::TM8, &Form1State::TM9, &Form1State::TM10, &Form1State::TM11, &Form1State::TM12,
         &Form1State::TM13, &Form1State::TM14, &Form1State::TM15, &Form1State::TM16, &Form1State::TM17, &Form1State::TM18,
@@ -245,5 +245,5 @@ inline Variant *Form1State::slot(int n)
         &Form1State::TM98, &Form1State::TM99};
     if (n < 1 || n > 99 || n == 54)
         return nullptr;
-    return &(this->*slots[n < 54 ? n - 1 : n - 2]);
+    return &(this->*slotTable[n < 54 ? n - 1 : n - 2]);
 }
