@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <utility>
@@ -29,8 +29,8 @@ std::optional<QList<QStringView>> splitProgramPath(QStringView path)
         return std::nullopt;
     qsizetype begin = isSeparator(path.front()) ? 1 : 0;
     qsizetype end = path.size();
-    if (end > begin && isSeparator(path.back()))
-        --end;
+    if (end - 1 > begin && isSeparator(path.back()))
+        --end; // a trailing separator names the folder; "\\" stays refused
     QList<QStringView> parts;
     if (begin >= end)
         return parts; // the root itself
@@ -124,29 +124,29 @@ WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) cons
 {
     if (hasSettingFolder())
         return WriteResult::success();
-    // Relative path (case-folded) -> source file; a later tree overrides an earlier one.
-    QMap<QString, std::pair<QString, QString>> files;
+    if (!QDir().mkpath(m_root))
+        return WriteResult::failure(QStringLiteral("cannot create %1").arg(m_root));
+    // Trees are copied in order, so an earlier tree spells the folders and a later
+    // one overrides its files; files that were there before the fill are kept.
+    QSet<QString> copied;
+    QString firstError;
     for (const QString &dir : installDataDirs) {
         const QDir base(dir);
         QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
-            const QString relative = base.relativeFilePath(source);
-            files.insert(relative.toCaseFolded(), {relative, source});
+            // Through the resolver, so that "setting/x" of one tree joins "SETTING" of another.
+            const auto target = resolve(base.relativeFilePath(source));
+            if (!target || (QFileInfo::exists(*target) && !copied.contains(*target)))
+                continue;
+            if (copied.contains(*target))
+                QFile::remove(*target);
+            if (makeParentFolders(*target) && QFile::copy(source, *target)) {
+                copied.insert(*target);
+            } else if (firstError.isEmpty()) {
+                firstError = QStringLiteral("cannot copy %1 to %2").arg(source, *target);
+            }
         }
-    }
-    if (!QDir().mkpath(m_root))
-        return WriteResult::failure(QStringLiteral("cannot create %1").arg(m_root));
-    QString firstError;
-    for (const auto &[relative, source] : std::as_const(files)) {
-        // Through the resolver, so that "setting/x" of one tree joins "SETTING" of another.
-        const auto target = resolve(relative);
-        if (!target || QFileInfo::exists(*target))
-            continue;
-        if (makeParentFolders(*target) && QFile::copy(source, *target))
-            continue;
-        if (firstError.isEmpty())
-            firstError = QStringLiteral("cannot copy %1 to %2").arg(source, *target);
     }
     if (!firstError.isEmpty())
         return WriteResult::failure(firstError);
