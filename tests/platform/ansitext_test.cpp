@@ -23,6 +23,12 @@ TEST(AnsiText, RoundTripsBeyondCodePage936)
         EXPECT_EQ(AnsiText::decode(AnsiText::encode(text)), text) << text.toStdString();
 }
 
+TEST(AnsiText, LoneSurrogateDoesNotStopWriting)
+{
+    const QByteArray bytes = AnsiText::encode(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"));
+    EXPECT_EQ(AnsiText::decode(bytes), QStringLiteral("a?b"));
+}
+
 TEST(AnsiText, BadBytesDoNotStopReading)
 {
     const QString text = AnsiText::decode(QByteArray("ab\xff" "cd"));
