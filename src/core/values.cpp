@@ -135,11 +135,6 @@ QString numberText(double value)
     return formatDouble(value, 15);
 }
 
-QString numberText(qint64 value)
-{
-    return QString::number(value);
-}
-
 QString fontSizeText(double points)
 {
     return formatDouble(double(float(points)), 7);

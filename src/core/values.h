@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <concepts>
 #include <optional>
 
 // How the program reads and writes the values of its data files: numbers, yes/no values,
@@ -42,8 +43,9 @@ QString yesNoText(bool value);
 // fraction, no trailing zeros, integers without ".", exponent form beyond that range
 // (33.3333333333333, 0.5, 100, 1E+15, 1E-05). -0 is "0".
 QString numberText(double value);
-QString numberText(qint64 value);
-inline QString numberText(int value) { return numberText(qint64(value)); }
+// Any integer (int, qint64, qsizetype...) as plain decimal digits.
+template <std::integral T>
+QString numberText(T value) { return QString::number(qint64(value)); }
 
 // A font size in points: single precision, so at most 7 significant digits (10.5, 12,
 // 10.8 and not 10.8000001907349).

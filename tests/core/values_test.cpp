@@ -83,6 +83,7 @@ TEST(NumberText, ShowsUpToFifteenSignificantDigits)
     }
     EXPECT_EQ(numberText(qint64(-42)), u"-42");
     EXPECT_EQ(numberText(1250), u"1250");
+    EXPECT_EQ(numberText(qsizetype(7)), u"7");
 }
 
 TEST(NumberText, RoundTripsThroughNumberFromText)
