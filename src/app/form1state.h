@@ -202,6 +202,45 @@ struct Form1State
     Variant TodayWordStudyCount;// field 84
     Variant SenStudySum;        // TM35: sentences studied, summed over all days
     Variant WordStudySum;       // TM36: words studied, summed over all days
+    Variant SenLearnedTotal;    // distinct sentences ever studied (entries of StudyData.dat)
+    Variant TodaySenStudied;    // distinct sentences studied today (StudyData2.dat)
+    Variant WordLearnedTotal;   // distinct words ever studied (WordData.dat)
+    Variant TodayWordStudied;   // distinct words studied today (WordData2.dat)
+    Variant LastRunDate;        // field 80 as read at start-up: the day of the last save
+    Variant BookLessonCount = u"71"; // lessons of the open book (results-file entries)
+    Variant LastNodeIndex;      // tree position of the last lesson that opened
+    Variant ReturnMode;         // mode a temporary word page returns to
+    Variant LayoutMode;         // 5 while the last full layout was made in mode 5
+    Variant CueWordIndex;       // word of the sentence the hint card refers to
+    Variant WriteWordIndex;     // word at which the spelling box of mode 4 stands
+    Variant StudyListData;      // study-list text of the open book
+    bool Option3 = false;       // "备用引擎" selected: the backup sound engine is in use
+    bool Option4 = false;       // "默认引擎" selected: the default sound engine is in use
+    Variant WordIntervalMs = 2000; // field 69: interval of the word-repeat timer (ms)
+    QString VideoSizeCloseCaption; // caption of the video menu's open/close item
+
+    // Master fonts of the lesson texts (face, size in points) and the colours that the
+    // settings carry; the window subsystem applies them to the widgets.
+    QString AllWordFontName = QStringLiteral("新宋体");     // fields 90, 89
+    double AllWordFontSize = 14.25;
+    QString AllChineseFontName = QStringLiteral("新宋体");  // fields 92, 91
+    double AllChineseFontSize = 10.5;
+    QString SenWordFontName = QStringLiteral("新宋体");     // fields 93, 94
+    double SenWordFontSize = 18;
+    QString SenChineseFontName = QStringLiteral("新宋体");  // fields 96, 95
+    double SenChineseFontSize = 10.5;
+    QString SubEnglishFontName = QStringLiteral("Arial");   // fields 98, 97 (bold)
+    double SubEnglishFontSize = 36;
+    QString SubChineseFontName = QStringLiteral("新宋体");  // fields 100, 99 (bold)
+    double SubChineseFontSize = 24;
+    QString MiniEnglishFontName = QStringLiteral("宋体");   // fields 102, 101
+    double MiniEnglishFontSize = 14.25;
+    QString MiniChineseFontName = QStringLiteral("新宋体"); // fields 104, 103
+    double MiniChineseFontSize = 10.5;
+    qint64 EnglishCoverColour = 16711680; // field 107: blue
+    qint64 ChineseCoverColour = 255;      // field 108: red
+    qint64 PageBackColour = 16777215;     // field 88: white page background
+    qint64 HeaderGreyColour = 16119285;   // header band of the new-word list, RGB(245,245,245)
 
     // --- Settings slots: fields 111..163 are TM1..TM53, fields 164..208 TM55..TM99 ------
     Variant TM1, TM2, TM3, TM4, TM5, TM6, TM7, TM8, TM9, TM10;
