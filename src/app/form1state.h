@@ -254,6 +254,10 @@ struct Form1State
     Variant TM82, TM83, TM84, TM85, TM86, TM87, TM88, TM89, TM90, TM91;
     Variant TM92, TM93, TM94, TM95, TM96, TM97, TM98, TM99;
 
+    // --- Sound playback and read loop ---------------------------------------------------
+    Variant LessonEndBase;      // start of the lesson-end pair, in the active engine's unit
+    Variant LessonEndSpan;      // lesson end minus LessonEndBase
+
     // The slot of number n (1..99 without 54); nullptr for any other n.
     Variant *slot(int n);
     const Variant *slot(int n) const { return const_cast<Form1State *>(this)->slot(n); }

@@ -1,0 +1,302 @@
+// The read loop: the watcher, the repeat timers, the continuations, A-B repeat and speed.
+#include "audio/soundsystem.h"
+
+#include "app/form1state.h"
+#include "audio/readsettings.h"
+#include "core/values.h"
+#include "speech/chinesespeech.h"
+
+#include <QStringList>
+
+using soundlinks::call;
+
+VbTimer *SoundSystem::repeatTimer(int mode)
+{
+    switch (mode) {
+    case 1: return &Timer5;
+    case 2: return &Timer3;
+    case 4: return &Timer4;
+    case 6: return &Timer25_12;
+    case 7: return &Timer7;
+    case 8: return &Timer6;
+    case 10: return &Timer9;
+    case 11: return &Timer10;
+    case 12: return &Timer12;
+    default: return nullptr;
+    }
+}
+
+double SoundSystem::readCount(int mode) const
+{
+    switch (mode) {
+    case 1: return m_s.AllReadCount.toNumber();
+    case 2: return m_s.SenReadCount.toNumber();
+    case 4: return m_s.WriteReadCount.toNumber();
+    case 6: return m_s.RecordReadCount.toNumber();
+    case 7: return m_s.PenReadCount.toNumber();
+    case 8: return m_s.ClickReadCount.toNumber();
+    case 10: return m_s.OrderReadCount.toNumber();
+    case 11: return m_s.BackReadCount.toNumber();
+    case 12: return m_s.MiniReadCount.toNumber();
+    default: return 0;
+    }
+}
+
+Variant *SoundSystem::pauseCode(int mode)
+{
+    switch (mode) {
+    case 1: return &m_s.Timer5Interval;
+    case 2: return &m_s.Timer3Interval;
+    case 4: return &m_s.Timer4Interval;
+    case 6: return &m_s.RecordInterval;
+    case 7: return &m_s.Timer7Interval;
+    case 8: return &m_s.Timer6Interval;
+    case 10: return &m_s.Timer9Interval;
+    case 11: return &m_s.Timer10Interval;
+    case 12: return &m_s.Timer12Interval;
+    default: return nullptr;
+    }
+}
+
+void SoundSystem::startRead()
+{
+    VoiceSetPosition();
+    VoicePlay();
+    ReadTimer.setEnabled(true);
+    CloseTimer();
+}
+
+void SoundSystem::SenPlayCommand_Click()
+{
+    if (m_c.abCaption == u"A-B复读") {
+        const QStringList fields = (m_links.currentRecord ? m_links.currentRecord() : QString()).split(u'#');
+        const double scale = m_c.Option3 ? 1000.0 : 1.0;
+        if (fields.size() > 3) {
+            auto time = [&](const QString &t) {
+                const auto n = values::strictNumber(t);
+                return n ? Variant(*n * scale) : Variant(t);
+            };
+            m_s.S1 = time(fields[2]);
+            m_s.S2 = time(fields[3]);
+        }
+        m_c.abTipVisible = false;
+        m_c.abCaption = QStringLiteral("A-B");
+        m_c.ABStep = 0;
+    }
+    m_s.CurrentReadCount = Variant(0);
+    startRead();
+}
+
+void SoundSystem::SenPlaySound()
+{
+    m_s.CurrentReadCount = Variant(0);
+    const int m = mode();
+    const bool plays = m == 3 || m == 5 || (m != 9 && readCount(m) > 0);
+    if (plays) {
+        VoiceSetPosition();
+        VoicePlay();
+        ReadTimer.setEnabled(true);
+    }
+    CloseTimer();
+}
+
+void SoundSystem::AllReadCom()
+{
+    m_s.CurrentReadCount = Variant(0);
+    startRead();
+}
+
+void SoundSystem::onReadTimer()
+{
+    VoiceGetPosition();
+    bool ended = true; // an end time that is not a number ends the read at once
+    const Variant &s2 = m_s.S2;
+    std::optional<double> end = s2.isText() ? values::strictNumber(s2.toText()) : std::optional<double>(s2.toNumber());
+    if (end)
+        ended = m_s.GetCurrentPosition.toNumber() > *end;
+    // A sentence that ends at or past the end of the recording ends with the media.
+    if (!ended) {
+        MediaPlayer *p = sentencePlayer();
+        ended = p && p->atEnd();
+    }
+    if (!ended)
+        return;
+    VoicePause();
+    m_c.videoReadVisible = true;
+    m_c.videoPauseVisible = false;
+    ReadTimer.setEnabled(false);
+    m_s.CurrentReadCount = Variant(m_s.CurrentReadCount.toNumber() + 1);
+    const int m = mode();
+    if (VbTimer *t = repeatTimer(m))
+        t->setEnabled(true);
+    if ((m == 3 || m == 9) && m_s.TM14 == u"1")
+        m_form16->Command1_Click();
+}
+
+void SoundSystem::onRepeatTimer(int m)
+{
+    if (m_s.CurrentReadCount.toNumber() < readCount(m)) {
+        if (m == 1) {
+            call(m_links.LoadSentence);
+            call(m_links.GetWord);
+        }
+        startRead();
+        return;
+    }
+    lastRead(m);
+}
+
+void SoundSystem::lastRead(int m)
+{
+    if (m == 1 || m == 2 || m == 6 || m == 12) {
+        if (m_s.TM14 == u"0")
+            continueMode(m);
+        else
+            m_form16->Command1_Click();
+    } else if (m_s.TM14 == u"1") {
+        m_form16->Command1_Click();
+    }
+}
+
+void SoundSystem::continueMode(int m)
+{
+    switch (m) {
+    case 2: SenAutoRead(); break;
+    case 12: call(m_links.MiniNextSen); break;
+    case 1: AllNextSen(); break;
+    case 6: call(m_links.WordNextSen); break;
+    default: break;
+    }
+}
+
+void SoundSystem::SenAutoRead()
+{
+    if (!(m_s.SenReadCount == m_s.CurrentReadCount) || !(m_s.PlayMode == 1))
+        return;
+    const int count = m_links.sentenceCount ? m_links.sentenceCount() : 0;
+    if (m_s.f.toNumber() < count)
+        call(m_links.SenNextCommand_Click);
+    else
+        call(m_links.SenBegainCommand_Click);
+}
+
+void SoundSystem::AllNextSen()
+{
+    if (m_s.TM24 == u"1" && m_s.SeeMode == 1 && m_s.AllReadCount == m_s.CurrentReadCount) {
+        call(m_links.hideChineseBubble);
+        m_s.f = Variant(m_s.f.toNumber() + 1);
+        const int count = m_links.sentenceCount ? m_links.sentenceCount() : 0;
+        if (m_s.f.toNumber() <= count) {
+            call(m_links.LoadSentence);
+            m_s.CurrentReadCount = Variant(0);
+            call(m_links.GetWord);
+            if (m_s.AllReadCount.toNumber() > 0)
+                startRead();
+            call(m_links.hideWordCard);
+        } else {
+            m_s.f = Variant(count);
+            if (m_c.readEndChecked == 2) {
+                call(m_links.IntoNextLesson);
+            } else if (m_c.readEndChecked == 1) {
+                call(m_links.SenFrist);
+                call(m_links.scrollTextsToTop);
+            }
+        }
+    }
+    call(m_links.keepFullTextInView);
+}
+
+void SoundSystem::applySentenceTiming()
+{
+    m_s.ReadInterval = Variant(readsettings::readIntervalOf(m_s.S1.toNumber(), m_s.S2.toNumber(), m_c.Option3));
+    // The order of the original: modes 12, 6, 11, 10, 4, 8, 2, 1, 7.
+    for (int m : {12, 6, 11, 10, 4, 8, 2, 1, 7}) {
+        const double code = pauseCode(m)->toNumber();
+        const auto ms = readsettings::intervalForCode(code, m_s.ReadInterval.toNumber());
+        if (!ms)
+            continue;
+        m_c.pauseChecked[repeatRow(m)].set(readsettings::pauseIndex(code));
+        repeatTimer(m)->setInterval(*ms);
+    }
+}
+
+// --- A-B repeat ------------------------------------------------------------------------
+
+void SoundSystem::abHover()
+{
+    if (m_c.ABStep != 0)
+        return;
+    m_c.abCaption = QStringLiteral("开始点");
+    m_c.abTipText = QStringLiteral("点击选取朗读开始点");
+    m_c.abTipVisible = true;
+}
+
+void SoundSystem::hms()
+{
+    ++m_c.ABStep;
+    if (m_c.ABStep == 1) {
+        m_c.abCaption = QStringLiteral("结束点");
+        VoiceGetPosition();
+        m_s.S1 = m_s.GetCurrentPosition;
+        m_c.abTipText = QStringLiteral("点击选取朗读结束点");
+    }
+    if (m_c.ABStep >= 2) {
+        m_c.abCaption = QStringLiteral("A-B复读");
+        VoiceGetPosition();
+        m_s.S2 = m_s.GetCurrentPosition;
+        m_c.abTipText = QStringLiteral("点击可进行A-B复读");
+    }
+    if (m_c.ABStep >= 3) {
+        m_c.abTipText = QStringLiteral("点击“朗读”按钮恢复整句朗读");
+        m_s.CurrentReadCount = Variant(0);
+        startRead();
+    }
+    m_c.abTipVisible = true;
+}
+
+void SoundSystem::endAB()
+{
+    m_c.abCaption = QStringLiteral("A-B");
+    m_c.ABStep = 0;
+    m_c.abTipVisible = false;
+}
+
+// --- Speed -----------------------------------------------------------------------------
+
+void SoundSystem::setPlayerRate(double rate)
+{
+    if (m_wmp1)
+        m_wmp1->setRate(rate);
+}
+
+void SoundSystem::SetRateMenu()
+{
+    if (m_c.Option3) {
+        message(QStringLiteral("您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
+        return;
+    }
+    const int index = m_c.PlayRateIndex == 0 ? 0 : 1;
+    m_c.speedChecked.fill(index);
+    setPlayerRate(index == 0 ? 1.0 : 0.5);
+    ReadTimer.setEnabled(false);
+    call(m_links.stopVideoFollower);
+    SenPlayCommand_Click();
+}
+
+void SoundSystem::speedClicked(int menu, int index)
+{
+    if (menu < 0 || menu >= SpeedMenuCount || index < 0 || index > 1)
+        return;
+    m_c.PlayRateIndex = index;
+    SetRateMenu();
+    m_c.speedChecked[menu] = index; // the clicked group shows its choice even when refused
+}
+
+void SoundSystem::toggleRate()
+{
+    if (!m_wmp1)
+        return;
+    const double next = m_wmp1->rate() == 0.5 ? 1.0 : 0.5;
+    m_wmp1->setRate(next);
+    m_c.speedChecked.fill(next == 1.0 ? 0 : 1);
+}

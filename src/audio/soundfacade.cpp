@@ -1,0 +1,444 @@
+// The sound facade over both engines, and the players' events.
+#include "audio/soundsystem.h"
+
+#include "app/form1state.h"
+#include "core/values.h"
+#include "speech/chinesespeech.h"
+#include "speech/englishspeech.h"
+
+#include <QFileInfo>
+
+using soundlinks::call;
+
+namespace {
+
+const QString notebookBook = QStringLiteral("我的笔记本");
+
+} // namespace
+
+SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, SoundLinks links, ManualClock *clock,
+                         QObject *parent)
+    : QObject(parent)
+    , ReadTimer(clock, this)
+    , Timer3(clock, this), Timer4(clock, this), Timer5(clock, this), Timer6(clock, this)
+    , Timer7(clock, this), Timer9(clock, this), Timer10(clock, this), Timer12(clock, this)
+    , Timer25_11(clock, this), Timer25_12(clock, this), Timer25_21(clock, this), Timer25_29(clock, this)
+    , Timer19(clock, this), Timer11(clock, this)
+    , m_s(state)
+    , m_devices(std::move(devices))
+    , m_links(std::move(links))
+{
+    setupTimers();
+    if (m_devices.makePlayer) {
+        m_mci2 = m_devices.makePlayer();
+        m_mci3 = m_devices.makePlayer();
+    }
+    connectPlayer(m_mci2.get(), true, false);
+    connectPlayer(m_mci3.get(), false, false);
+
+    auto voiceFactory = [this](bool chinese) {
+        return [this, chinese]() -> std::unique_ptr<Voice> {
+            return m_devices.makeVoice ? m_devices.makeVoice(chinese) : nullptr;
+        };
+    };
+    EnglishSpeech::Hooks en;
+    en.sentenceText = [this] { return m_links.senEnglishText ? m_links.senEnglishText() : QString(); };
+    en.wordText = [this] { return m_links.wordCardWord ? m_links.wordCardWord() : QString(); };
+    en.mainMinimized = [this] { return m_links.mainMinimized && m_links.mainMinimized(); };
+    en.sentenceDone = [this] { spokenSentenceDone(); };
+    en.wordDone = [this] { spokenWordDone(); };
+    m_form7 = std::make_unique<EnglishSpeech>(m_s, voiceFactory(false), std::move(en), clock);
+    ChineseSpeech::Hooks cn;
+    cn.chineseText = [this] { return m_links.senChineseText ? m_links.senChineseText() : QString(); };
+    cn.autoShowChinese = [this] { call(m_links.AutoShowChinese); };
+    cn.continueMode = [this](int mode) { continueMode(mode); };
+    m_form16 = std::make_unique<ChineseSpeech>(m_s, voiceFactory(true), std::move(cn), clock);
+}
+
+SoundSystem::~SoundSystem() = default;
+
+void SoundSystem::setupTimers()
+{
+    ReadTimer.setInterval(10);
+    for (VbTimer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12, &Timer25_12})
+        t->setSingleShot(true);
+    for (int m : repeatModes) {
+        VbTimer *t = repeatTimer(m);
+        connect(t, &VbTimer::timeout, this, [this, m] { onRepeatTimer(m); });
+    }
+    Timer25_11.setSingleShot(true);
+    Timer25_11.setInterval(2000);
+    Timer25_12.setInterval(2000);
+    connect(&Timer25_11, &VbTimer::timeout, this, &SoundSystem::onWordRepeat);
+    Timer25_21.setInterval(1000);
+    connect(&Timer25_21, &VbTimer::timeout, this, [this] { call(m_links.mbl); });
+    Timer25_29.setSingleShot(true);
+    connect(&Timer25_29, &VbTimer::timeout, this, [this] { call(m_links.ReadWord); });
+    Timer19.setSingleShot(true);
+    Timer19.setInterval(50);
+    connect(&Timer19, &VbTimer::timeout, this, [this] {
+        SenPlayCommand_Click();
+        ReadTimer.stop();
+        VoicePause();
+    });
+    Timer11.setSingleShot(true);
+    Timer11.setInterval(1000);
+    connect(&Timer11, &VbTimer::timeout, this, [this] { VoicePause(); });
+    connect(&ReadTimer, &VbTimer::timeout, this, &SoundSystem::onReadTimer);
+}
+
+int SoundSystem::mode() const
+{
+    return int(m_s.ModeIndex.toNumber());
+}
+
+QString SoundSystem::resolve(const QString &programPath) const
+{
+    if (programPath.isEmpty())
+        return {};
+    return m_links.resolvePath ? m_links.resolvePath(programPath) : programPath;
+}
+
+void SoundSystem::message(const QString &text)
+{
+    if (m_links.showMessage)
+        m_links.showMessage(QStringLiteral("提示"), text);
+}
+
+// --- Engines ---------------------------------------------------------------------------
+
+bool SoundSystem::loadVideoForm()
+{
+    if (m_wmp1)
+        return true;
+    if (m_devices.makePlayer) {
+        m_wmp1 = m_devices.makePlayer();
+        m_wmp2 = m_devices.makePlayer();
+    }
+    if (!m_wmp1 || !m_wmp2) {
+        m_wmp1.reset();
+        m_wmp2.reset();
+        return false; // WmpEnable stays as it was
+    }
+    m_s.WmpEnable = Variant(1);
+    m_wmp1AutoStart = true;
+    connectPlayer(m_wmp1.get(), true, true);
+    connectPlayer(m_wmp2.get(), false, true);
+    return true;
+}
+
+void SoundSystem::unloadVideoForm()
+{
+    m_wmp1.reset();
+    m_wmp2.reset();
+}
+
+MediaPlayer *SoundSystem::sentencePlayer() const
+{
+    return m_c.Option3 ? m_mci2.get() : m_wmp1.get();
+}
+
+void SoundSystem::connectPlayer(MediaPlayer *p, bool sentence, bool defaultEngine)
+{
+    if (!p)
+        return;
+    if (sentence && defaultEngine)
+        connect(p, &MediaPlayer::stateChanged, this, &SoundSystem::onSentencePlayerState);
+    else if (!sentence && defaultEngine)
+        connect(p, &MediaPlayer::stateChanged, this, &SoundSystem::onWordPlayerState);
+    else if (!sentence)
+        connect(p, &MediaPlayer::finished, this, &SoundSystem::onMciWordDone);
+}
+
+// --- Facade ----------------------------------------------------------------------------
+
+void SoundSystem::applyVolumes(const QString &book, qint64 lesson)
+{
+    if (!m_wmp1 || !m_wmp2)
+        return;
+    if (m_s.TM15 == u"0") {
+        m_wmp1->setVolume(m_links.bookVolume ? m_links.bookVolume(book, lesson) : 100);
+        m_wmp2->setVolume(70);
+    } else {
+        // Text that is not a number counts as 0.
+        m_wmp1->setVolume(int(values::roundHalfEven(values::numberFromText(m_s.TM16.toText()))));
+        m_wmp2->setVolume(int(values::roundHalfEven(values::numberFromText(m_s.TM17.toText()))));
+    }
+}
+
+void SoundSystem::VoiceSet()
+{
+    if (m_c.Option3) {
+        if (m_mci2)
+            m_mci2->close();
+        if (m_mci3)
+            m_mci3->close();
+        m_mciFrom = -1;
+        return;
+    }
+    m_wmp1AutoStart = false;
+    applyVolumes(m_s.CurrentBook, qint64(m_s.LessonIndex.toNumber()));
+}
+
+void SoundSystem::NoteVoiceSet()
+{
+    if (m_c.Option3) {
+        VoiceSet();
+        return;
+    }
+    m_wmp1AutoStart = false;
+    applyVolumes(m_s.NoteCurrentBook.toText(), qint64(m_s.NoteLessonIndex.toNumber()));
+    // VideoSizeZoom belongs to the video subsystem; the layout link stands for it.
+    call(m_links.layoutAfterEngineSwitch);
+}
+
+void SoundSystem::VoiceOpen()
+{
+    const QString path = resolve(m_s.GetCurrentPath.toText());
+    if (m_c.Option3) {
+        if (m_mci2) {
+            m_mci2->open(path);
+            m_mciFrom = -1;
+        }
+        return;
+    }
+    if (!m_wmp1 || !m_wmp1->open(path))
+        return;
+    m_wmp1->setRate(m_c.allSpeedNormal() ? 1.0 : 0.5);
+    if (m_wmp1AutoStart)
+        m_wmp1->play();
+}
+
+void SoundSystem::VoiceSetPosition()
+{
+    if (m_c.Option3) {
+        m_mciFrom = qint64(values::roundHalfEven(m_s.S1.toNumber()));
+        return;
+    }
+    if (m_wmp1)
+        m_wmp1->setPosition(qint64(values::roundHalfEven(m_s.S1.toNumber() * 1000.0)));
+}
+
+bool SoundSystem::isUntimedSentence() const
+{
+    const QString record = m_links.currentRecord ? m_links.currentRecord() : QString();
+    if (!record.contains(QLatin1String("#0#0#")))
+        return false;
+    const QString mark = QStringLiteral("自建");
+    return m_s.CurrentBook.contains(mark) || m_s.NoteCurrentBook.toText().contains(mark);
+}
+
+void SoundSystem::VoicePlay()
+{
+    if (isUntimedSentence()) {
+        if (m_s.InputLoad.toNumber() == 0) {
+            if (m_s.TsRead == 1) {
+                m_form7->TsPause();
+                m_form7->unload();
+            }
+            m_form7->load();
+            const int m = mode();
+            const bool speak = m == 9 ? (m_c.readWordSen && m_s.PickReadSen) : m == 6 ? m_s.PickReadSen : true;
+            if (speak)
+                m_form7->Command2_Click();
+        }
+    } else {
+        if (m_c.Option3) {
+            if (m_mci2) {
+                if (m_mciFrom >= 0)
+                    m_mci2->setPosition(m_mciFrom);
+                m_mciFrom = -1;
+                m_mci2->play();
+            }
+        } else if (m_wmp1) {
+            m_wmp1->play();
+        }
+        Timer25_21.setEnabled(true);
+    }
+    if (m_s.TM14 == u"1")
+        m_form16->stopCycle();
+    m_c.abEnabled = true;
+}
+
+void SoundSystem::VoicePause()
+{
+    if (MediaPlayer *p = sentencePlayer())
+        p->pause();
+    CloseTimer();
+    Timer25_21.setEnabled(false);
+    if (m_c.abCaption != u"A-B复读")
+        m_c.abEnabled = false;
+}
+
+void SoundSystem::VoiceGetPosition()
+{
+    MediaPlayer *p = sentencePlayer();
+    if (!p)
+        return; // keeps the previous value
+    if (m_c.Option3)
+        m_s.GetCurrentPosition = Variant(double(p->position()));
+    else
+        m_s.GetCurrentPosition = Variant(p->position() / 1000.0);
+}
+
+void SoundSystem::VoiceClose()
+{
+    if (m_c.Option3) {
+        if (m_mci2)
+            m_mci2->close();
+        return;
+    }
+    if (m_wmp1)
+        m_wmp1->open(QString());
+}
+
+QString SoundSystem::wordSoundPath(const QString &word)
+{
+    // The word comes from lesson text and the learner: only a plain file name may reach
+    // the folder of word sounds; anything else is spoken instead.
+    if (word.isEmpty() || word.size() > 100 || word == u"." || word == u"..")
+        return {};
+    for (QChar ch : word) {
+        if (ch.unicode() < 0x20 || ch == u'/' || ch == u'\\' || ch == u':' || ch == u'*' || ch == u'?' ||
+            ch == u'"' || ch == u'<' || ch == u'>' || ch == u'|')
+            return {};
+    }
+    return QStringLiteral("\\Word\\%1\\%2.wav").arg(word.left(1), word);
+}
+
+void SoundSystem::WordSoundOpen()
+{
+    call(m_links.WordStudyAdd);
+    const QString word = m_links.wordCardWord ? m_links.wordCardWord() : QString();
+    const QString programPath = wordSoundPath(word);
+    const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        if (m_c.Option3) {
+            if (m_mci3) {
+                m_mci3->close();
+                m_mci3->open(file);
+                m_mci3->play();
+            }
+        } else if (m_wmp2) {
+            // The word player starts by itself when its file is set.
+            m_wmp2->open(file);
+            m_wmp2->setPosition(0);
+            m_wmp2->play();
+        }
+        return;
+    }
+    if (mode() != 4 && m_s.TsRead == 1) {
+        m_form7->TsPause();
+        m_form7->unload();
+    }
+    m_form7->load();
+    m_form7->Command1_Click();
+}
+
+void SoundSystem::WordSoundStop()
+{
+    if (m_c.Option3) {
+        if (m_mci3)
+            m_mci3->pause(); // MCI "stop" keeps the position
+        return;
+    }
+    if (m_wmp2)
+        m_wmp2->stop();
+}
+
+void SoundSystem::CloseTimer()
+{
+    for (VbTimer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12, &Timer25_11,
+                       &Timer25_12})
+        t->setEnabled(false);
+}
+
+// --- Player events ---------------------------------------------------------------------
+
+void SoundSystem::onSentencePlayerState(MediaPlayer::State s)
+{
+    if (s == MediaPlayer::State::Playing && !m_s.NoteReadSen &&
+        (mode() == 6 || mode() == 9 || m_s.CurrentBook == notebookBook))
+        VoicePause();
+    call(m_links.placeVideoWindow);
+}
+
+void SoundSystem::onWordPlayerState(MediaPlayer::State s)
+{
+    if (s != MediaPlayer::State::Stopped)
+        return;
+    const int m = mode();
+    if (m == 8 && m_s.ClickWordRead) {
+        Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
+        if (m_c.cueWordPlay)
+            Timer25_29.setEnabled(true);
+    }
+    if (m == 6)
+        Timer25_11.setEnabled(true);
+    if (m == 9 && m_c.readWordSen) {
+        m_s.NoteReadSen = true;
+        SenPlayCommand_Click();
+    }
+}
+
+void SoundSystem::onMciWordDone()
+{
+    if (!m_c.Option3)
+        return;
+    const int m = mode();
+    if (m == 6)
+        Timer25_11.setEnabled(true);
+    if (m == 9 && m_c.readWordSen) {
+        m_s.NoteReadSen = true;
+        SenPlayCommand_Click();
+    }
+    call(m_links.WordStudyAdd);
+    if (m == 8 && m_s.ClickWordRead) {
+        Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
+        if (m_c.cueWordPlay)
+            Timer25_29.setEnabled(true);
+    }
+}
+
+void SoundSystem::onWordRepeat()
+{
+    m_s.PlayStateNum = Variant(m_s.PlayStateNum.toNumber() + 1);
+    if (m_s.PlayStateNum.toNumber() < m_s.WordReadCount.toNumber()) {
+        call(m_links.ReadWord);
+        return;
+    }
+    m_s.NoteReadSen = true;
+    m_s.PlayStateNum = Variant(0);
+    if (!m_c.recordNoRead()) {
+        m_s.PickReadSen = true;
+        SenPlayCommand_Click();
+    } else if (m_s.WordAutoMode) {
+        call(m_links.wordPageNextWord);
+    }
+}
+
+void SoundSystem::spokenSentenceDone()
+{
+    m_s.CurrentReadCount = Variant(m_s.CurrentReadCount.toNumber() + 1);
+    if (VbTimer *t = repeatTimer(mode()))
+        t->setEnabled(true);
+    call(m_links.SenStudyAdd);
+}
+
+void SoundSystem::spokenWordDone()
+{
+    const int m = mode();
+    if (m == 6)
+        Timer25_11.setEnabled(true);
+    if (m == 9 && m_c.readWordSen) {
+        m_s.NoteReadSen = true;
+        m_s.PickReadSen = true;
+        SenPlayCommand_Click();
+    }
+    if (m == 8 && m_s.ClickWordRead) {
+        Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
+        if (m_c.cueWordPlay)
+            Timer25_29.setEnabled(true);
+    }
+    call(m_links.WordStudyAdd);
+}
