@@ -1,0 +1,310 @@
+#include "soundfixture.h"
+
+#include "audio/readsettings.h"
+#include "speech/chinesespeech.h"
+
+namespace {
+
+Variant *countOf(Form1State &s, int mode)
+{
+    switch (mode) {
+    case 1: return &s.AllReadCount;
+    case 2: return &s.SenReadCount;
+    case 4: return &s.WriteReadCount;
+    case 6: return &s.RecordReadCount;
+    case 7: return &s.PenReadCount;
+    case 8: return &s.ClickReadCount;
+    case 10: return &s.OrderReadCount;
+    case 11: return &s.BackReadCount;
+    case 12: return &s.MiniReadCount;
+    }
+    return nullptr;
+}
+
+// Three reads of a sentence 1 s long (1.000 .. 2.000 s) with the pause "1.0句长": each read
+// starts with a seek to 1000 ms and ends at the first 10 ms tick past 2000 ms.
+QStringList threeReads()
+{
+    return {QStringLiteral("wmp1 seek 1000@0"),    QStringLiteral("wmp1 play@0"),
+            QStringLiteral("wmp1 pause@1010"),     QStringLiteral("wmp1 seek 1000@2010"),
+            QStringLiteral("wmp1 play@2010"),      QStringLiteral("wmp1 pause@3020"),
+            QStringLiteral("wmp1 seek 1000@4020"), QStringLiteral("wmp1 play@4020"),
+            QStringLiteral("wmp1 pause@5030")};
+}
+
+struct ModeCase
+{
+    int mode;
+    const char *continuation; // the neighbour called after the last read; nullptr for none
+};
+
+class ReadLoopModes : public SoundFixture, public ::testing::WithParamInterface<ModeCase>
+{
+};
+
+} // namespace
+
+TEST_P(ReadLoopModes, ThreeReadsWithPausesThenTheContinuation)
+{
+    const ModeCase c = GetParam();
+    openLesson();
+    s.ModeIndex = c.mode;
+    *countOf(s, c.mode) = 3;
+    s.PlayMode = 1;   // sentence page advances by itself
+    s.TM24 = QStringLiteral("1"); // continuous full text
+    s.SeeMode = 1;
+    s.NoteReadSen = true;
+    sys->SenPlaySound();
+    clock.advance(8000);
+
+    QStringList expected = threeReads();
+    if (c.mode == 1) {
+        // Each repeat makes the sentence current again before it plays.
+        expected.insert(3, QStringLiteral("LoadSentence@2010"));
+        expected.insert(4, QStringLiteral("GetWord@2010"));
+        expected.insert(8, QStringLiteral("LoadSentence@4020"));
+        expected.insert(9, QStringLiteral("GetWord@4020"));
+        expected << QStringLiteral("LoadSentence@6030") << QStringLiteral("GetWord@6030")
+                 << QStringLiteral("wmp1 seek 1000@6030") << QStringLiteral("wmp1 play@6030")
+                 << QStringLiteral("keepFullTextInView@6030");
+    } else if (c.continuation) {
+        expected << QStringLiteral("%1@6030").arg(QLatin1String(c.continuation));
+    }
+    QStringList got = only({QStringLiteral("wmp1 seek"), QStringLiteral("wmp1 play"), QStringLiteral("wmp1 pause"),
+                            QStringLiteral("LoadSentence"), QStringLiteral("GetWord"), QStringLiteral("Sen"),
+                            QStringLiteral("Word"), QStringLiteral("Mini"), QStringLiteral("keep")});
+    if (c.mode == 1)
+        got = got.mid(0, expected.size()); // the next sentence's reads go on
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(s.CurrentReadCount.toNumber(), c.mode == 1 ? 1.0 : 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRepeatingMode, ReadLoopModes,
+                         ::testing::Values(ModeCase{1, "AllNextSen"}, ModeCase{2, "SenNextCommand_Click"},
+                                           ModeCase{4, nullptr}, ModeCase{6, "WordNextSen"},
+                                           ModeCase{7, nullptr}, ModeCase{8, nullptr}, ModeCase{10, nullptr},
+                                           ModeCase{11, nullptr}, ModeCase{12, "MiniNextSen"}));
+
+TEST_F(SoundFixture, ModesWithoutRepeatPlayOnceOrNever)
+{
+    openLesson();
+    for (int m : {3, 5, 9}) {
+        s.ModeIndex = m;
+        log.clear();
+        sys->SenPlaySound();
+        clock.advance(5000);
+        const QStringList plays = only({QStringLiteral("wmp1 play"), QStringLiteral("wmp1 pause")});
+        if (m == 9)
+            EXPECT_TRUE(plays.isEmpty()) << m;
+        else
+            EXPECT_EQ(plays.size(), 2) << m; // one play, one pause at S2
+        EXPECT_FALSE(sys->ReadTimer.isEnabled()) << m;
+    }
+}
+
+TEST_F(SoundFixture, ReadCountZeroDoesNotPlayButThePlayButtonPlaysOnce)
+{
+    openLesson();
+    s.SenReadCount = 0;
+    sys->SenPlaySound();
+    clock.advance(3000);
+    EXPECT_TRUE(only({QStringLiteral("wmp1 play")}).isEmpty());
+    sys->SenPlayCommand_Click();
+    clock.advance(5000);
+    EXPECT_EQ(only({QStringLiteral("wmp1 play")}).size(), 1);
+    EXPECT_EQ(s.CurrentReadCount.toNumber(), 1);
+    EXPECT_TRUE(only({QStringLiteral("SenNext")}).isEmpty()); // equality test does not hold
+}
+
+TEST_F(SoundFixture, PauseCodesGiveTheTimersTheirIntervals)
+{
+    openLesson();
+    sys->controls().Option3 = true; // milliseconds: an exact length of 101
+    s.S1 = 1000;
+    s.S2 = 1101;
+    s.Timer3Interval = 90000; // 1.5 x 101 = 151.5 -> 152
+    s.Timer4Interval = 70000; // 0.5 x 101 = 50.5 -> 50
+    s.Timer5Interval = 10;
+    s.Timer6Interval = 12345; // no such code: the interval stays
+    sys->Timer6.setInterval(777);
+    sys->applySentenceTiming();
+    EXPECT_DOUBLE_EQ(s.ReadInterval.toNumber(), 101.0);
+    EXPECT_EQ(sys->Timer3.interval(), 152);
+    EXPECT_EQ(sys->Timer4.interval(), 50);
+    EXPECT_EQ(sys->Timer5.interval(), 10);
+    EXPECT_EQ(sys->Timer6.interval(), 777);
+    // A sentence of length 0 gives interval 0: the series stops after the first read.
+    s.S2 = 1000;
+    s.SenReadCount = 3;
+    sys->applySentenceTiming();
+    EXPECT_EQ(sys->Timer3.interval(), 0);
+}
+
+TEST(ReadSettings, SentenceLengthIntervalsRoundHalfToEven)
+{
+    const int codes[] = {70000, 80000, 90000, 100000, 110000};
+    const int at101[] = {50, 101, 152, 202, 303};
+    const int at1014[] = {51, 101, 152, 203, 304};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(*readsettings::intervalForCode(codes[i], 101.0), at101[i]);
+        EXPECT_EQ(*readsettings::intervalForCode(codes[i], 101.4), at1014[i]);
+    }
+    EXPECT_EQ(*readsettings::intervalForCode(110000, 20000), 60000);
+    EXPECT_EQ(*readsettings::intervalForCode(110000, -50), 0);
+    EXPECT_EQ(*readsettings::intervalForCode(10, 5000), 10);
+    EXPECT_FALSE(readsettings::intervalForCode(12, 5000));
+    EXPECT_DOUBLE_EQ(readsettings::readIntervalOf(1.0, 30.0, false), 20000);
+    EXPECT_DOUBLE_EQ(readsettings::readIntervalOf(1000, 1500, true), 500);
+}
+
+class LessonEnd : public SoundFixture, public ::testing::WithParamInterface<std::pair<int, QStringList>>
+{
+};
+
+TEST_P(LessonEnd, ContinuousFullTextFollowsItsOption)
+{
+    openLesson();
+    s.ModeIndex = 1;
+    s.AllReadCount = 1;
+    s.TM24 = QStringLiteral("1");
+    s.SeeMode = 1;
+    s.f = sentenceCount;
+    sys->controls().readEndChecked = GetParam().first;
+    sys->SenPlaySound();
+    clock.advance(3000);
+    EXPECT_EQ(s.f.toNumber(), sentenceCount); // the last sentence stays current
+    EXPECT_EQ(only({QStringLiteral("SenFrist"), QStringLiteral("scroll"), QStringLiteral("IntoNext")}),
+              GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOption, LessonEnd,
+    ::testing::Values(std::pair<int, QStringList>{-1, {}}, std::pair<int, QStringList>{0, {}},
+                      std::pair<int, QStringList>{1, {QStringLiteral("SenFrist@2010"), QStringLiteral("scrollTextsToTop@2010")}},
+                      std::pair<int, QStringList>{2, {QStringLiteral("IntoNextLesson@2010")}}));
+
+TEST_F(SoundFixture, SentencePageAtTheLastSentencePressesTheLessonEndButton)
+{
+    openLesson();
+    s.SenReadCount = 1;
+    s.PlayMode = 1;
+    s.f = sentenceCount;
+    sys->SenPlaySound();
+    clock.advance(3000);
+    EXPECT_EQ(only({QStringLiteral("Sen")}), QStringList{QStringLiteral("SenBegainCommand_Click@2010")});
+}
+
+TEST_F(SoundFixture, LoweringTheCountDuringASeriesEndsItIdle)
+{
+    openLesson();
+    s.SenReadCount = 3;
+    s.PlayMode = 1;
+    sys->SenPlaySound();
+    clock.advance(2500); // two reads done... the second is playing
+    s.SenReadCount = 1;
+    clock.advance(5000);
+    EXPECT_TRUE(only({QStringLiteral("SenNext")}).isEmpty());
+    EXPECT_FALSE(sys->ReadTimer.isEnabled());
+}
+
+TEST_F(SoundFixture, SentenceEndingPastTheRecordingEndsWithTheMedia)
+{
+    mediaDuration = 1500;
+    openLesson();
+    s.SenReadCount = 2;
+    s.S2 = 2.0; // beyond the end of the 1.5 s recording
+    sys->SenPlaySound();
+    clock.advance(5000);
+    const QStringList got = only({QStringLiteral("wmp1 play"), QStringLiteral("wmp1 pause")});
+    ASSERT_EQ(got.size(), 4);
+    EXPECT_EQ(got[1], QStringLiteral("wmp1 pause@510"));
+    EXPECT_EQ(s.CurrentReadCount.toNumber(), 2);
+}
+
+TEST_F(SoundFixture, EndTimeThatIsNotANumberEndsTheReadAtOnce)
+{
+    openLesson();
+    s.SenReadCount = 1;
+    s.S2 = QStringLiteral("abc");
+    sys->SenPlaySound();
+    clock.advance(15);
+    EXPECT_EQ(only({QStringLiteral("wmp1 pause")}), QStringList{QStringLiteral("wmp1 pause@10")});
+}
+
+TEST_F(SoundFixture, PauseCancelsAPendingRepeatButKeepsTheWatcher)
+{
+    openLesson();
+    s.SenReadCount = 3;
+    sys->SenPlaySound();
+    clock.advance(1500); // first read done, repeat pending
+    EXPECT_TRUE(sys->Timer3.isEnabled());
+    sys->VoicePause();
+    EXPECT_FALSE(sys->Timer3.isEnabled());
+    sys->SenPlayCommand_Click();
+    clock.advance(300);
+    sys->VoicePause(); // in the middle of the sentence
+    EXPECT_TRUE(sys->ReadTimer.isEnabled());
+    clock.advance(3000);
+    EXPECT_EQ(s.CurrentReadCount.toNumber(), 0);
+}
+
+TEST_F(SoundFixture, ChineseReadAloudRunsAfterTheLastReadThenContinues)
+{
+    openLesson();
+    s.SenReadCount = 1;
+    s.PlayMode = 1;
+    s.TM14 = QStringLiteral("1");
+    s.TM13 = 2;
+    sys->SenPlaySound();
+    clock.advance(10000);
+    // The read ends at 1010 and its pause at 2010: the Chinese is read (700 ms); the
+    // 100 ms watcher sees it done at 2810, the repeat step follows 1 s later; the
+    // second reading is seen done at 4610 and the mode continues at 5610.
+    EXPECT_EQ(only({QStringLiteral("zh say"), QStringLiteral("Sen")}),
+              (QStringList{QStringLiteral("zh say 你好。@2010"), QStringLiteral("zh say 你好。@3810"),
+                           QStringLiteral("SenNextCommand_Click@5610")}));
+}
+
+TEST_F(SoundFixture, ChineseRepeatStepKeepsItsCountdownWhenSwitchedOnAgain)
+{
+    openLesson();
+    s.ModeIndex = 4;
+    s.WriteReadCount = 1;
+    s.TM14 = QStringLiteral("1");
+    s.TM13 = 1;
+    sys->Form16().Command1_Click();
+    clock.advance(800); // speech done at 700; the 100 ms watcher sees it at 800
+    EXPECT_TRUE(sys->Form16().Timer4.isEnabled());
+    clock.advance(900); // the watcher switches it on again every 100 ms
+    EXPECT_TRUE(sys->Form16().Timer4.isEnabled());
+    EXPECT_EQ(sys->Form16().ChineseReadCount, 0);
+    clock.advance(100); // 1000 ms after the first done tick, not after the last
+    EXPECT_FALSE(sys->Form16().Timer1.isEnabled());
+    EXPECT_EQ(sys->Form16().ChineseReadCount, 1);
+}
+
+TEST_F(SoundFixture, NewPlaybackEndsAPendingChineseReadAloud)
+{
+    openLesson();
+    s.TM14 = QStringLiteral("1");
+    sys->Form16().Command1_Click();
+    clock.advance(900);
+    sys->VoicePlay();
+    EXPECT_FALSE(sys->Form16().Timer1.isEnabled());
+    EXPECT_FALSE(sys->Form16().Timer4.isEnabled());
+}
+
+TEST_F(SoundFixture, TextRecallReadsTheChineseAfterItsSingleRead)
+{
+    openLesson();
+    s.ModeIndex = 3;
+    s.TM14 = QStringLiteral("1");
+    sys->SenPlaySound();
+    clock.advance(1500);
+    EXPECT_EQ(only({QStringLiteral("zh say")}), QStringList{QStringLiteral("zh say 你好。@1010")});
+    s.TM14 = QStringLiteral(""); // not exactly "1": off for mode 3, on for mode 2
+    log.clear();
+    sys->SenPlaySound();
+    clock.advance(5000);
+    EXPECT_TRUE(only({QStringLiteral("zh say")}).isEmpty());
+}
