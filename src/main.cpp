@@ -1,6 +1,7 @@
 #include "app/fontsubstitutes.h"
 #include "app/form1.h"
 #include "app/startup.h"
+#include "platform/programfolder.h"
 
 #include <QApplication>
 
@@ -12,7 +13,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Talvenor"));
     fonts::installSubstitutes();
 
-    Form1 window;
+    const ProgramFolder folder(ProgramFolder::defaultRoot());
+    folder.ensureFilled(startup::installDataDirs());
+
+    Form1 window(folder.root());
+    window.load();
     window.show();
     return QApplication::exec();
 }

@@ -1,12 +1,170 @@
 #include "app/form1.h"
 
-Form1::Form1(QWidget *parent)
+#include "app/settingswriter.h"
+#include "app/startupsequence.h"
+#include "app/studylogs.h"
+#include "authoring/form6.h"
+#include "core/vbtimer.h"
+#include "dictionary/wordpictureform.h"
+#include "menus/form2.h"
+#include "platform/richtextstore.h"
+#include "speech/audiorecorder.h"
+#include "video/form15.h"
+#include "video/videoform.h"
+#include "words/form4.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+Form1::Form1(const QString &programRoot, QWidget *parent)
     : QWidget(parent)
+    , m_folder(programRoot)
+    , m_today(QDate::currentDate())
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Talvenor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(1000, 700);
+
+    m_winTimer = new VbTimer(this);
+    m_winTimer->setInterval(10);
+    m_winTimer->setSingleShot(true);
+    connect(m_winTimer, &VbTimer::timeout, this, &Form1::WinTimer_Timer);
+    m_setFocusTimer = new VbTimer(this);
+    m_setFocusTimer->setInterval(500);
+    m_setFocusTimer->setSingleShot(true);
+
+    // A logout or shutdown of the session saves like the exit button.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager &) { saveOnce(); });
+    }
 }
 
 Form1::~Form1() = default;
+
+Form2 *Form1::form2() const { return m_form2; }
+Form4 *Form1::form4() const { return m_form4; }
+Form15 *Form1::form15() const { return m_form15; }
+WordPictureForm *Form1::wordPictureForm() const { return m_wordPicture; }
+VideoForm *Form1::videoForm() const { return m_videoForm; }
+Form6 *Form1::form6() const { return m_form6; }
+AudioRecorder *Form1::audioRecorder() const { return m_audioRecorder; }
+
+void Form1::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    StartupSequence sequence(*this, m_settingsText);
+    sequence.run();
+    emit m_hub.startupFinished();
+}
+
+QString Form1::SetDat()
+{
+    emit m_hub.aboutToSave();
+    QString errors;
+    const settings::MenuMarks marks = m_form2 ? m_form2->marks() : settings::MenuMarks{};
+    const QString text = settings::buildSettingsText(m_state, marks);
+    m_settingsText = settings::SettingsText(text);
+    if (const auto path = m_folder.resolve(u"\\SETTING\\SetFile.dat")) {
+        ProgramFolder::makeParentFolders(*path);
+        const WriteResult written = RichText::save(*path, text);
+        if (!written.ok)
+            errors += written.error + QLatin1Char('\n');
+    }
+    errors += studylogs::write(m_folder, m_state);
+    if (m_calls.loadDailyPoints)
+        m_calls.loadDailyPoints();
+    if (errors.isEmpty())
+        emit m_hub.settingsSaved();
+    else
+        emit m_hub.saveFailed(errors.trimmed());
+    return errors;
+}
+
+void Form1::saveOnce()
+{
+    if (m_exitSaved || !m_loaded)
+        return;
+    m_exitSaved = true;
+    SetDat();
+}
+
+void Form1::ExitCommand_Click()
+{
+    saveOnce();
+    m_exiting = true;
+    emit m_hub.exiting();
+    // Every window unloads in this order; the program ends after the last one.
+    const struct {
+        const char *name;
+        QWidget *window;
+    } order[] = {
+        {"Form1", this},           {"VideoForm", m_videoForm}, {"Form2", m_form2},
+        {"AudioRecorder", m_audioRecorder}, {"Form4", m_form4}, {"Form6", m_form6},
+        {"Form15", m_form15},      {"WordPictureForm", m_wordPicture},
+    };
+    for (const auto &entry : order) {
+        if (!entry.window)
+            continue;
+        m_closed << QString::fromLatin1(entry.name);
+        entry.window->close();
+    }
+    if (auto *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close, or any other way out, saves as the exit button does.
+    if (!m_exiting) {
+        ExitCommand_Click();
+    }
+    event->accept();
+}
+
+template<typename W>
+static W *ensureWindow(QPointer<W> &slot, QWidget *owner)
+{
+    if (!slot)
+        slot = new W(owner);
+    return slot;
+}
+
+Form2 *Form1::ensureForm2()
+{
+    if (!m_form2)
+        m_form2 = new Form2(m_state, m_hub, this);
+    return m_form2;
+}
+
+Form4 *Form1::ensureForm4() { return ensureWindow(m_form4, this); }
+Form15 *Form1::ensureForm15() { return ensureWindow(m_form15, this); }
+WordPictureForm *Form1::ensureWordPictureForm() { return ensureWindow(m_wordPicture, this); }
+Form6 *Form1::ensureForm6() { return ensureWindow(m_form6, this); }
+AudioRecorder *Form1::ensureAudioRecorder() { return ensureWindow(m_audioRecorder, this); }
+
+VideoForm *Form1::ensureVideoForm()
+{
+    if (!m_videoForm) {
+        m_videoForm = new VideoForm(this);
+        m_state.WmpEnable = 1; // the video window's load proves the player exists
+    }
+    return m_videoForm;
+}
+
+void Form1::unloadVideoForm()
+{
+    delete m_videoForm;
+}
+
+void Form1::WinTimer_Timer()
+{
+    // Layout after the first show belongs to the window and video subsystems.
+    emit m_hub.optionChanged(QStringLiteral("WinTimer"));
+}

@@ -258,6 +258,47 @@ struct Form1State
     Variant LessonEndBase;      // start of the lesson-end pair, in the active engine's unit
     Variant LessonEndSpan;      // lesson end minus LessonEndBase
 
+    // --- Window frame and layout (subsystem 5) ------------------------------------------
+    // Wrap widths in twips kept by the layout between passes.
+    double SenLineWidth = 0;    // sentence page's English and Chinese lines
+    double TextLineWidth = 0;   // recall English lines, full-text Chinese bubble
+    double WriteLineWidth = 0;  // masked sentence of the sentence-dictation page
+    float DragX = 0, DragY = 0; // pointer at the last mouse-down on a drag handle (twips)
+
+    // --- Study modes, input dispatch and timers (subsystem 6) ---------------------------
+    Variant MiniBackMode;       // mode that leaving mini mode restores
+    Variant MiniReturnMode;     // tab mode before mini mode: the return mode after the learner leaves it
+    Variant TokenIndex;         // argument of GetWordToken (word number, from 1)
+    Variant TokenWord;          // its result: the token's dictionary form
+    Variant SenCurrentWord;     // selected word label of the sentence pages
+    Variant UserWordIndex;      // sentence word the learner picked last
+    Variant HoverWordIndex;     // mini strip: word label last under the pointer
+    Variant StartSen;           // sentence that opening a lesson makes current
+    double SenStartTime = 0;    // start and end of the current sentence (seconds)
+    double SenEndTime = 0;
+    Variant StudyListText;      // copy of the open book's study list
+    Variant DictationPassCount; // field 6 of the lesson's study-list entry
+    int LastKeyCode = 0;        // virtual-key code of the last key-down
+    bool ShiftHeld = false;
+    bool CtrlHeld = false;
+    int KeyReleased = 0;        // 1 = a key was released since Right or F8 last acted
+    bool WordStepHeld = false;
+    int BackByKey = 0;
+    int NextKeyMode = 0;
+    int WriteLetterCount = 0, RecordLetterCount = 0, FillLetterCount = 0, BackPeekCount = 0;
+    int WriteDoneCount = 0;
+    bool HoldRepeated = false;
+    Variant BackWordIndex;      // any-order dictation: selected blank
+    Variant WriteBlankCount;    // blanks of the current sentence (penalty tier)
+    Variant FillWordLabel, SenLabelBase; // fill-in word = FillWordLabel - SenLabelBase
+    Variant CueStep;
+    Variant AllSenBase;         // full-text label before the selected word's sentence
+    bool ClickAllShown = false;
+    Variant ReadIconIndex;      // word-list row under the pointer
+    Variant ListHoverIndex;
+    Variant WordChineseCover;   // cover of the word page's meaning
+    Variant OrderSenRate;       // ordering accuracy of the current sentence (percent)
+
     // The slot of number n (1..99 without 54); nullptr for any other n.
     Variant *slot(int n);
     const Variant *slot(int n) const { return const_cast<Form1State *>(this)->slot(n); }

@@ -1,0 +1,162 @@
+#include "app/startupsequence.h"
+
+#include "app/form1.h"
+#include "app/settingstext.h"
+#include "app/studylogs.h"
+#include "core/values.h"
+#include "core/vbtimer.h"
+#include "menus/form2.h"
+#include "platform/richtextstore.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QString L(const char *t) { return QString::fromLatin1(t); }
+QString U(const char16_t *t) { return QString::fromUtf16(t); }
+
+} // namespace
+
+StartupSequence::StartupSequence(Form1 &form, settings::SettingsText &text)
+    : m_form(form)
+    , m_state(form.state())
+    , m_text(text)
+{
+}
+
+std::optional<QString> StartupSequence::text(int field) const
+{
+    return m_text.field(field);
+}
+
+std::optional<double> StartupSequence::number(int field) const
+{
+    const auto t = m_text.field(field);
+    if (!t)
+        return std::nullopt;
+    return values::numberFromText(*t);
+}
+
+std::optional<bool> StartupSequence::yesNo(int field) const
+{
+    const auto t = m_text.field(field);
+    if (!t)
+        return std::nullopt;
+    return values::yesNoFromText(*t);
+}
+
+std::optional<double> StartupSequence::strictSize(int field) const
+{
+    const auto t = m_text.field(field);
+    if (!t)
+        return std::nullopt;
+    const auto n = values::strictNumber(*t);
+    if (!n || *n <= 0)
+        return std::nullopt;
+    return float(*n);
+}
+
+void StartupSequence::check(const char *name, int index, bool on)
+{
+    m_menus->setChecked(L(name), index, on);
+}
+
+void StartupSequence::caption(const char *name, int index, const char16_t *text)
+{
+    m_menus->setCaption(L(name), index, U(text));
+}
+
+void StartupSequence::run()
+{
+    beforeSettings();
+    readSettings();
+    if (const auto name = text(93))
+        m_state.SenWordFontName = *name;
+    if (const auto size = strictSize(94))
+        m_state.SenWordFontSize = *size;
+    m_state.fwl = 390;
+    selfMadeBooks();
+    slotMenus();
+    fontsSentence();
+    readCounts();
+    optionMenus();
+    soundEngine();
+    newDay();
+    colourTheme();
+    fontsFullText();
+    studyPosition();
+    startLesson();
+    afterLesson();
+    wordPage();
+    videoAndEditor();
+    GetTime();
+    m_state.TM99 = QStringLiteral("1");
+}
+
+void StartupSequence::beforeSettings()
+{
+    Form1State &s = m_state;
+    s.CurrentTime = values::dateText(m_form.today());
+    s.LastDate = values::settingsDateText(s.CurrentTime.toText());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    s.DC0 = screen ? 1 : 0;
+    s.DPI = screen ? qRound(screen->logicalDotsPerInchX()) : 0;
+    if (s.DPI != 0)
+        s.DpiRatio = float(1440.0 / s.DPI / 15.0);
+    s.NoteReadSen = true;
+    s.LastWordCount = 0;
+    s.LastSenCount = 0;
+    studylogs::read(m_form.folder(), s); // each log on its own; a missing one is "*"
+    s.SenSetWord = false;
+    s.AllSetWord = false;
+    if (m_form.calls().BackCaption)
+        m_form.calls().BackCaption();
+    m_menus = m_form.ensureForm2();
+    m_menus->mlt();
+    m_form.resize(qRound(12255 * s.DpiRatio / 15), qRound(9115 * s.DpiRatio / 15));
+    s.WriteEnglishCheck = 0;
+    s.WriteChineseCheck = 1;
+    s.AllChineseCheck = 1;
+    s.SenChineseCheck = 1;
+    if (m_form.calls().openRecorderDevice)
+        m_form.calls().openRecorderDevice();
+}
+
+void StartupSequence::readSettings()
+{
+    QString settingsText;
+    if (const auto path = m_form.folder().resolve(u"\\SETTING\\SetFile.dat")) {
+        const ReadResult read = RichText::load(*path);
+        if (read.ok)
+            settingsText = read.text;
+    }
+    m_text = settings::SettingsText(settingsText);
+    m_text.fillSlots(m_state);
+    // A field the file does not hold reads as "0" where the slot has a default.
+    settings::defaultMissingSlots(m_text, m_state);
+    // Names reach us from an older file too: keep "/" out of them.
+    for (Variant *slot : {&m_state.TM4, &m_state.TM6, &m_state.TM7, &m_state.TM8,
+                          &m_state.TM38, &m_state.TM39})
+        if (slot->isText())
+            *slot = settings::safeName(slot->toText());
+}
+
+void StartupSequence::selfMadeBooks()
+{
+    Form1State &s = m_state;
+    auto defaulted = [](Variant &slot, const char16_t *value) -> Variant & {
+        if (slot == u"0")
+            slot = U(value);
+        return slot;
+    };
+    s.PickIndex = defaulted(s.TM1, u"1");
+    s.PickBook = defaulted(s.TM4, u"[自建]课本1");
+    s.NewBook1 = defaulted(s.TM6, u"[自建]课本1");
+    s.NewBook2 = defaulted(s.TM7, u"[自建]课本2");
+    s.NewBook3 = defaulted(s.TM8, u"[自建]课本3");
+    s.NewBook4 = defaulted(s.TM38, u"[自建]课本4");
+    s.NewBook5 = defaulted(s.TM39, u"[自建]课本5");
+}

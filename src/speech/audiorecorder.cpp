@@ -1,0 +1,9 @@
+#include "speech/audiorecorder.h"
+
+AudioRecorder::AudioRecorder(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("AudioRecorder"));
+}
+
+AudioRecorder::~AudioRecorder() = default;

@@ -1,0 +1,9 @@
+#include "video/videoform.h"
+
+VideoForm::VideoForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("VideoForm"));
+}
+
+VideoForm::~VideoForm() = default;
