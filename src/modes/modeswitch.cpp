@@ -1,0 +1,373 @@
+#include "modes/modeswitch.h"
+
+#include "core/vbtimer.h"
+#include "modes/modetable.h"
+
+using modes::modeInfo;
+
+namespace {
+const char16_t *const RepeatTimers[] = {u"Timer3", u"Timer4", u"Timer5", u"Timer6",
+                                        u"Timer7", u"Timer9", u"Timer10", u"Timer12"};
+} // namespace
+
+ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent)
+    : QObject(parent), m_ctx(context)
+{
+    m_setFocusTimer = clock ? new VbTimer(clock, this) : new VbTimer(this);
+    m_setFocusTimer->setInterval(500);
+    m_setFocusTimer->setSingleShot(true);
+    connect(m_setFocusTimer, &VbTimer::timeout, this, [this] {
+        SetFoc();
+        m_ctx.services.invoke(u"SetMovieSize");
+    });
+    m_timer18 = clock ? new VbTimer(clock, this) : new VbTimer(this);
+    m_timer18->setInterval(100);
+    m_timer18->setSingleShot(true);
+    connect(m_timer18, &VbTimer::timeout, this, [this] { SetFoc(); });
+}
+
+ModeSwitch::~ModeSwitch() = default;
+
+void ModeSwitch::startSetFocusTimer()
+{
+    m_setFocusTimer->setEnabled(true);
+}
+
+void ModeSwitch::startTimer18()
+{
+    m_timer18->setEnabled(true);
+}
+
+void ModeSwitch::SetTabMarker(int m)
+{
+    Controls &c = m_ctx.controls;
+    const QRectF tab = c.rect(element(u"TabImage", m));
+    const modes::MarkerLefts l = modes::markerLefts(tab.left(), m_ctx.r());
+    c.setLeft(u"IconImage(16)", l.icon);
+    c.setLeft(u"ModeShape(18)", l.outer);
+    c.setLeft(u"ModeShape(27)", l.inner);
+}
+
+void ModeSwitch::TabImage_Click(int n)
+{
+    Form1State &s = m_ctx.state;
+    Controls &c = m_ctx.controls;
+    ModeServices &sv = m_ctx.services;
+    s.ModeIndex = n;
+    s.ReturnMode = n;
+    s.NoteReadSen = n != 9;
+    SetTabMarker(n);
+    ModeSelect();
+    SetFoc();
+    s.CurrentReadCount = 0;
+    for (const char16_t *t : RepeatTimers)
+        sv.timer(t, false);
+    c.show(u"VideoReadCommand");
+    c.hide(u"VideoPauseCommand");
+    sv.timer(u"ReadTimer", false);
+    sv.timer(u"VideoTimer", false);
+    sv.invoke(u"VoicePause");
+    if (m_ctx.mode() == modes::WordDictationMode) {
+        sv.invoke(u"SetCueStart");
+        s.CueWordIndex = s.WriteWordIndex;
+        s.TokenIndex = s.CueWordIndex;
+        if (m_ctx.getWordToken(int(s.TokenIndex.toInt())))
+            s.CurrentWord = s.TokenWord;
+    }
+    if (n == 9) {
+        s.ski = false;
+        c.hide(u"Picture7(59)");
+        sv.invoke(u"IntoWordMode");
+    }
+    if (n == 6) {
+        c.hide(u"Picture7(63)");
+        s.ski = false;
+        sv.invoke(u"IntoRecord");
+    }
+    if (n == 1)
+        c.setCaption(u"AllNoteText", c.caption(u"SenNoteText"));
+    if (n == 2)
+        c.setCaption(u"SenNoteText", c.caption(u"AllNoteText"));
+    c.setVisible(u"NoneNotePicture", s.SenChineseCheck == 1 && c.caption(u"SenNoteText").isEmpty());
+    sv.invoke(u"sck");
+    if (n == 7) {
+        const double h = c.rect(u"WriteModePicture").height() - c.rect(u"WriteText").top() - 780 * m_ctx.r();
+        c.setHeight(u"WriteText", h);
+    }
+    SetFoc();
+}
+
+void ModeSwitch::applyDictationTabs()
+{
+    Controls &c = m_ctx.controls;
+    const int m = m_ctx.mode();
+    if (!modes::isDictationMode(m))
+        return;
+    for (int tab : {4, 7, 11})
+        c.setVisible(element(u"TabImage", tab), tab == m);
+}
+
+void ModeSwitch::ModeSelect()
+{
+    Form1State &s = m_ctx.state;
+    ModeServices &sv = m_ctx.services;
+    Controls &c = m_ctx.controls;
+    // 1, 2: the dictation sub-mode and the book without video.
+    sv.invoke(u"SetWriteMode");
+    const int asked = m_ctx.mode();
+    const int dictation = modes::resolvedMode(asked, int(s.WriteMode.toInt()), true);
+    s.ModeIndex = dictation;
+    applyDictationTabs();
+    if (m_ctx.mode() == modes::MediaPlayMode && !sv.holds(u"IsVideoBook")) {
+        s.ModeIndex = modes::FullTextMode;
+        SetTabMarker(1);
+    }
+    const int m = m_ctx.mode();
+    // 3: the page.
+    if (modes::isTabMode(m)) {
+        entryBeforePanels(m);
+        showPanels(m);
+        entryAfterPanels(m);
+        if (!m_ctx.backupEngine())
+            sv.invoke(m == modes::MediaPlayMode ? u"VideoForm.Show" : u"VideoForm.Hide");
+    }
+    // 4, 5.
+    sv.invoke(u"WordPictureForm.Hide");
+    c.hide(u"WordCuePicture");
+    placeVideoOutput(m);
+    // 6..: each step carries on past a failing one.
+    if (!m_ctx.backupEngine()) {
+        if (m == modes::MiniMode || !sv.holds(u"IsVideoBook"))
+            sv.invoke(u"VideoForm.Hide");
+        else
+            sv.invoke(u"VideoForm.Show");
+    }
+    sv.invoke(u"CloseTimer");
+    m_ctx.timers.stop(11);
+    m_ctx.timers.stop(12);
+    s.wnp = 0;
+    s.wnt = 0;
+    for (const char16_t *tip : {u"Picture7(19)", u"Picture7(29)", u"Picture7(28)"})
+        c.hide(tip);
+    resetHintCard();
+    c.hide(u"Picture7(17)");
+    alignFirstRowIcons();
+    applyTestBar(m);
+    if (s.CurrentBook != QStringLiteral("我的笔记本"))
+        sv.invoke(u"SetBookTreeView");
+    else if (s.ViewMode == 1)
+        sv.invoke(u"SetNoteTreeView");
+    for (const char16_t *tip : {u"Picture7(26)", u"Picture7(43)", u"Picture7(49)"})
+        c.hide(tip);
+    sv.invoke(u"SetWriteSenSize");
+    applyVideoTab();
+    sv.invoke(u"SetMovieSize");
+    c.hide(u"ModeShape(31)");
+    sv.invoke(u"CloseVideo");
+    if (m == modes::WordBrowseMode) {
+        s.TokenWord = c.caption(u"Label1(142)");
+        sv.invoke(u"SetWordLevel");
+        const double h = c.rect(u"VoiceModePicture").height() - c.rect(u"RichTextBox5").top() - 590 * m_ctx.r();
+        c.setHeight(u"RichTextBox5", h);
+        sv.invoke(u"SetCnTop");
+    }
+    if (m == modes::SentenceFillMode) {
+        s.TokenWord = c.caption(u"Label1(142)");
+        sv.invoke(u"SetWordLevel");
+    }
+    modes::clearModifiers(s);
+    if (sv.modeShown)
+        sv.modeShown(m);
+}
+
+void ModeSwitch::showPanels(int m)
+{
+    for (int k = modes::FirstMode; k <= modes::LastTabMode; ++k)
+        m_ctx.controls.setVisible(modes::panelName(k), k == m);
+}
+
+void ModeSwitch::entryBeforePanels(int m)
+{
+    Form1State &s = m_ctx.state;
+    Controls &c = m_ctx.controls;
+    switch (m) {
+    case modes::WordDictationMode:
+        if (!c.isVisible(u"Picture7(5)") && !s.WordStepHeld)
+            m_ctx.services.timer(u"Timer20", true);
+        break;
+    case modes::WordBrowseMode:
+        m_ctx.services.invoke(u"SetCurrentNext");
+        break;
+    case modes::SentenceDictationMode:
+        // WriteCharIndex, WriteInputIndex, WriteChecked and the sentence box belong to the
+        // dictation page, which resets them as a sentence change does.
+        m_ctx.services.invoke(u"ResetSentenceCheck");
+        break;
+    case modes::SentenceFillMode: {
+        m_ctx.services.invoke(u"SetCurrentNext");
+        const QRectF count = c.rect(u"Label1(157)");
+        c.setLeft(u"Label1(158)", count.left() + count.width() + 30 * m_ctx.r());
+        const int k = int(s.CurrentWriteIndex.toInt());
+        c.setRect(element(u"CurrentWordSenLine", k), c.rect(element(u"WriteWordLine", k)));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ModeSwitch::entryAfterPanels(int m)
+{
+    Controls &c = m_ctx.controls;
+    switch (m) {
+    case modes::FullTextMode:
+        c.hide(u"AllChineseCheckImage");
+        c.hide(u"AllChineseCheckLabel");
+        c.show(u"Command12(24)");
+        c.show(u"Command12(25)");
+        c.hide(u"ResetCommand");
+        break;
+    case modes::SentenceStudyMode:
+        c.setCaption(u"ABReadCommand", QStringLiteral("A-B"));
+        m_ctx.services.invoke(u"ABStepReset");
+        c.hide(u"Picture7(39)");
+        break;
+    case modes::TextRecallMode:
+        c.hide(u"AllChineseCheckLabel");
+        c.hide(u"AllChineseCheckImage");
+        c.hide(u"Command12(24)");
+        c.hide(u"Command12(25)");
+        c.show(u"ResetCommand");
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeSwitch::placeVideoOutput(int m)
+{
+    Controls &c = m_ctx.controls;
+    if (!m_ctx.backupEngine()) {
+        c.hide(u"Picture13");
+        return;
+    }
+    if (!m_ctx.services.holds(u"IsVideoBook")) {
+        c.hide(u"Picture13");
+    } else if (m == modes::MediaPlayMode) {
+        c.hide(u"Picture13");
+        m_ctx.services.invoke(u"MMControl2.DisplayOn(Picture9)");
+    } else {
+        c.show(u"Picture13");
+        m_ctx.services.invoke(u"MMControl2.DisplayOn(Picture12)");
+    }
+}
+
+void ModeSwitch::resetHintCard()
+{
+    Controls &c = m_ctx.controls;
+    if (c.isVisible(u"WordCuePicture"))
+        return;
+    const double r = m_ctx.r();
+    c.setWidth(u"WordCuePicture", 1935 * r);
+    m_ctx.services.invoke(u"SetOrderWidth");
+    const double w = c.rect(u"WordCuePicture").width();
+    c.setWidth(u"Shape1", w);
+    c.setWidth(u"ModeShape(17)", w - 45 * r);
+    m_ctx.services.invoke(u"SetCueStart");
+}
+
+void ModeSwitch::alignFirstRowIcons()
+{
+    Controls &c = m_ctx.controls;
+    const double r = m_ctx.r();
+    const QRectF word = c.rect(u"AllWordTextLabel(1)");
+    const QRectF voice = c.rect(u"AllVoiceImage(1)");
+    const double top = word.top() + word.height() / 2 - voice.height() / 2 - 15 * r;
+    c.setTop(u"AllVoiceImage(1)", top);
+    c.setTop(u"HornImage(1)", top);
+    c.setTop(u"SenNumLabel(1)", top - 15 * r);
+    c.setLeft(u"SenNumLabel(1)", c.rect(u"SenNumLabel(0)").left() - 75 * r);
+}
+
+void ModeSwitch::applyTestBar(int m)
+{
+    Controls &c = m_ctx.controls;
+    const bool test = (m == modes::AnyOrderDictationMode && m_ctx.services.holds(u"Form2.BackTestSet(1)"))
+        || (m == modes::WordDictationMode && m_ctx.state.WriteTestMode == 1);
+    if (!test) {
+        c.hide(u"Picture7(27)");
+        return;
+    }
+    c.show(u"Picture7(27)");
+    const bool passed = m_ctx.state.S4 == QStringLiteral("1");
+    c.setVisible(u"Picture7(42)", passed);
+    c.setVisible(u"Picture7(35)", passed);
+}
+
+void ModeSwitch::applyVideoTab()
+{
+    Controls &c = m_ctx.controls;
+    const bool video = m_ctx.services.holds(u"IsVideoBook");
+    c.setVisible(u"TabImage(5)", video);
+    c.setVisible(u"Label1(44)", video);
+    c.setVisible(u"IconImage(20)", !video);
+}
+
+void ModeSwitch::SetFoc()
+{
+    if (!m_ctx.services.holds(u"WindowNormal"))
+        return;
+    const int m = m_ctx.mode();
+    const char16_t *target = nullptr;
+    for (const modes::FocusRule &rule : modes::focusRules()) {
+        if (rule.mode == m) {
+            const bool visible = m_ctx.controls.isVisible(rule.target);
+            target = modes::focusTargetFor(m, visible);
+        }
+    }
+    if (target)
+        m_ctx.controls.setFocus(target);
+}
+
+void ModeSwitch::returnTo(QStringView hint)
+{
+    Form1State &s = m_ctx.state;
+    if (m_ctx.controls.isVisible(hint) && !s.VideoWrite) {
+        if (s.ReturnMode == 12) {
+            if (enterMiniMode)
+                enterMiniMode();
+        } else {
+            s.ModeIndex = s.ReturnMode;
+            ModeSelect();
+            SetTabMarker(m_ctx.mode());
+            m_ctx.services.invoke(u"sck");
+            SetFoc();
+        }
+    }
+    s.WordEditMode = false;
+    s.VideoWrite = false;
+}
+
+void ModeSwitch::GoAll()
+{
+    returnTo(u"Picture7(63)");
+}
+
+void ModeSwitch::ReturnFromFillPage()
+{
+    returnTo(u"Picture7(59)");
+}
+
+void ModeSwitch::ReturnByEnter()
+{
+    Form1State &s = m_ctx.state;
+    if (s.ReturnMode == 12) {
+        if (enterMiniMode)
+            enterMiniMode();
+        return;
+    }
+    s.ModeIndex = s.ReturnMode;
+    ModeSelect();
+    SetTabMarker(m_ctx.mode());
+    SetFoc();
+}
