@@ -299,6 +299,14 @@ struct Form1State
     Variant WordChineseCover;   // cover of the word page's meaning
     Variant OrderSenRate;       // ordering accuracy of the current sentence (percent)
 
+    // --- Full-text view and recall mode (subsystem 7) -----------------------------------
+    int SenLabelStart = 0;      // full-text label before the current sentence (0 for the first)
+    Variant FullTextMoveCount;  // pointer moves over the full-text page since it left the tree
+    Variant RecallMoveCount;    // the same over the recall page
+    Variant TreeMoveCount;      // pointer moves over the course tree since it left a text page
+    Variant HoverReadRow;       // new-word list row last armed for hover-reading (0 none)
+    bool WordPessMode = false;  // a hold on a full-text word has fired
+
     // The slot of number n (1..99 without 54); nullptr for any other n.
     Variant *slot(int n);
     const Variant *slot(int n) const { return const_cast<Form1State *>(this)->slot(n); }
