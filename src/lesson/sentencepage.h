@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class LessonSession;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The sentence page (mode 2): the current sentence word by word, its Chinese line or the
+// masked line in its place, the annotation box, the counter and the navigation buttons.
+// Everything shown comes from the lesson session's state and controls.
+class SentencePage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SentencePage)
+
+public:
+    explicit SentencePage(LessonSession &session, QWidget *parent = nullptr);
+
+    // The controls, by their names, for the layout and the tests.
+    QPushButton *SenBackCommand() const { return m_back; }
+    QPushButton *Command2() const { return m_twin; }
+    QPushButton *SenNextCommand() const { return m_next; }
+    QPushButton *SenBegainCommand() const { return m_end; }
+    QLabel *counterLabel() const { return m_counter; }      // Label1(9)
+    QLabel *SenChineseLabel() const { return m_chinese; }
+    QLabel *maskLabel() const { return m_mask; }             // Label1(114)
+    QPlainTextEdit *SenNoteText() const { return m_note; }
+    QLabel *NoneNotePicture() const { return m_noNote; }
+    QLabel *firstSentenceToast() const { return m_toast; }   // Picture7(29)
+    QLabel *SenChineseCheckImage() const { return m_checkImage; }
+    QLabel *SenShowChineseLabel() const { return m_checkLabel; }
+    QMenu *SenModeSet() const { return m_menu; }
+    // SenWordLabel(1 .. SenWordCount); further elements stay hidden.
+    const QList<QLabel *> &SenWordLabel() const { return m_words; }
+
+    // Lays the words out again for the page's width (the reflow).
+    void ReflowSentenceWords();
+
+signals:
+    // A left press on the page background: the sentence is paused.
+    void pauseRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+    void layoutLines();
+    QLabel *wordLabel(int k);
+    void setCheckImage();
+
+    LessonSession &m_session;
+    QList<QLabel *> m_words; // element k - 1 is SenWordLabel(k)
+    QLabel *m_counter, *m_chinese, *m_mask, *m_noNote, *m_toast, *m_tip, *m_keyIcon;
+    QLabel *m_checkImage, *m_checkLabel, *m_noteCaption;
+    QPlainTextEdit *m_note;
+    QPushButton *m_back, *m_twin, *m_next, *m_end;
+    QMenu *m_menu;
+    QAction *m_chineseAction = nullptr, *m_autoNextAction = nullptr;
+};
