@@ -8,7 +8,6 @@
 #include "dictionary/wordpictureform.h"
 #include "menus/form2.h"
 #include "platform/richtextstore.h"
-#include "speech/audiorecorder.h"
 #include "video/form15.h"
 #include "video/videoform.h"
 #include "words/form4.h"
@@ -52,7 +51,6 @@ Form15 *Form1::form15() const { return m_form15; }
 WordPictureForm *Form1::wordPictureForm() const { return m_wordPicture; }
 VideoForm *Form1::videoForm() const { return m_videoForm; }
 Form6 *Form1::form6() const { return m_form6; }
-AudioRecorder *Form1::audioRecorder() const { return m_audioRecorder; }
 
 void Form1::load()
 {
@@ -106,10 +104,20 @@ void Form1::ExitCommand_Click()
         QWidget *window;
     } order[] = {
         {"Form1", this},           {"VideoForm", m_videoForm}, {"Form2", m_form2},
-        {"AudioRecorder", m_audioRecorder}, {"Form4", m_form4}, {"Form6", m_form6},
+        {"AudioRecorder", nullptr}, {"Form4", m_form4}, {"Form6", m_form6},
         {"Form15", m_form15},      {"WordPictureForm", m_wordPicture},
     };
     for (const auto &entry : order) {
+        if (QLatin1String(entry.name) == QLatin1String("AudioRecorder")) {
+            // Its unload writes the recorder settings; the program does not end here.
+            if (m_audioRecorderLoaded) {
+                m_closed << QString::fromLatin1(entry.name);
+                if (m_calls.unloadAudioRecorder)
+                    m_calls.unloadAudioRecorder();
+                m_audioRecorderLoaded = false;
+            }
+            continue;
+        }
         if (!entry.window)
             continue;
         m_closed << QString::fromLatin1(entry.name);
@@ -147,7 +155,14 @@ Form4 *Form1::ensureForm4() { return ensureWindow(m_form4, this); }
 Form15 *Form1::ensureForm15() { return ensureWindow(m_form15, this); }
 WordPictureForm *Form1::ensureWordPictureForm() { return ensureWindow(m_wordPicture, this); }
 Form6 *Form1::ensureForm6() { return ensureWindow(m_form6, this); }
-AudioRecorder *Form1::ensureAudioRecorder() { return ensureWindow(m_audioRecorder, this); }
+void Form1::ensureAudioRecorder()
+{
+    if (m_audioRecorderLoaded)
+        return;
+    m_audioRecorderLoaded = true;
+    if (m_calls.loadAudioRecorder)
+        m_calls.loadAudioRecorder();
+}
 
 VideoForm *Form1::ensureVideoForm()
 {

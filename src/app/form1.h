@@ -17,7 +17,6 @@ class Form6;
 class Form15;
 class WordPictureForm;
 class VideoForm;
-class AudioRecorder;
 class VbTimer;
 
 // Calls of start-up and exit into subsystems that join later; an empty call does nothing.
@@ -34,6 +33,8 @@ struct StartupCalls
     std::function<void()> playStartSentence; // backup engine: open and play the sentence
     std::function<void()> loadDailyPoints;   // the daily-points window records today
     std::function<bool()> probeDefaultEngine; // true when the video player can be created
+    std::function<void()> loadAudioRecorder;   // recording engine 2's window loads (hidden)
+    std::function<void()> unloadAudioRecorder; // its unload: device closed, settings written
 };
 
 // The main window: a frameless, self-drawn window that hosts every study page. Its load
@@ -57,7 +58,7 @@ public:
     WordPictureForm *wordPictureForm() const;
     VideoForm *videoForm() const;
     Form6 *form6() const;
-    AudioRecorder *audioRecorder() const;
+    bool audioRecorderLoaded() const { return m_audioRecorderLoaded; }
     // The settings text as loaded at start-up or last saved.
     const settings::SettingsText &settingsText() const { return m_settingsText; }
 
@@ -81,7 +82,7 @@ public:
     WordPictureForm *ensureWordPictureForm();
     VideoForm *ensureVideoForm();
     Form6 *ensureForm6();
-    AudioRecorder *ensureAudioRecorder();
+    void ensureAudioRecorder();
     void unloadVideoForm();
 
     VbTimer *WinTimer() const { return m_winTimer; }
@@ -110,7 +111,7 @@ private:
     QPointer<WordPictureForm> m_wordPicture;
     QPointer<VideoForm> m_videoForm;
     QPointer<Form6> m_form6;
-    QPointer<AudioRecorder> m_audioRecorder;
+    bool m_audioRecorderLoaded = false;
     VbTimer *m_winTimer = nullptr;
     VbTimer *m_setFocusTimer = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "lesson/lessonlogic.h"
 #include "authoring/form6.h"
 #include "menus/form2.h"
-#include "speech/audiorecorder.h"
 #include "platform/richtextstore.h"
 
 #include <QFile>
@@ -261,7 +260,7 @@ void StartupSequence::afterLesson()
     check("RecordModeSet", 0, !s.WordAutoMode);
     caption("WordLate", -1, s.WordAutoMode ? u"词义缓出" : u"点出词义");
     if (!s.WordAutoMode)
-        m_form.ensureAudioRecorder()->hide();
+        m_form.ensureAudioRecorder();
     const bool engine1 = s.RecordMode == 1;
     check("SenRecSet", 0, engine1);
     check("SenRecSet", 1, !engine1);

@@ -70,7 +70,7 @@ TEST(StartupFlow, FirstStartRestoresTheInstalledSettings)
     EXPECT_EQ(m.checkedIndex(L("WordIntTimeSet")), 2);   // 2秒
     EXPECT_EQ(m.checkedIndex(L("WordReadNumSet")), 1);   // 2次
     EXPECT_EQ(m.caption(L("WordLate")), U(u"点出词义"));
-    EXPECT_NE(form->audioRecorder(), nullptr);           // word page advances by hand
+    EXPECT_TRUE(form->audioRecorderLoaded());           // word page advances by hand
     EXPECT_NE(form->form4(), nullptr);
     EXPECT_NE(form->form6(), nullptr);
     EXPECT_NE(form->form15(), nullptr);
@@ -104,6 +104,7 @@ TEST(StartupFlow, OptionsChangedInMenusComeBackAfterARestart)
         form->state().TM21 = 13500;            // window width in twips
         form->ExitCommand_Click();
         EXPECT_EQ(form->closedWindows().first(), L("Form1"));
+        EXPECT_TRUE(form->closedWindows().contains(L("AudioRecorder")));
         EXPECT_EQ(form->closedWindows().last(), L("WordPictureForm"));
     }
     auto form = start(folder);
