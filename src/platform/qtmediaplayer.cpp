@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdlib>
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
     : MediaPlayer(parent)
@@ -62,12 +63,22 @@ void QtMediaPlayer::stop()
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_player->position();
+    const qint64 real = m_player->position();
+    if (m_seekPending) {
+        if (std::abs(real - m_seekTarget) < 150 || m_seekClock.elapsed() > 300)
+            m_seekPending = false;
+        else
+            return m_seekTarget;
+    }
+    return real;
 }
 
 void QtMediaPlayer::setPosition(qint64 ms)
 {
-    m_player->setPosition(std::max<qint64>(ms, 0));
+    m_seekTarget = std::max<qint64>(ms, 0);
+    m_seekPending = true;
+    m_seekClock.start();
+    m_player->setPosition(m_seekTarget);
 }
 
 qint64 QtMediaPlayer::duration() const
@@ -103,7 +114,8 @@ void QtMediaPlayer::setMuted(bool muted)
 
 bool QtMediaPlayer::atEnd() const
 {
-    return m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
+    position(); // settles a pending seek
+    return !m_seekPending && m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
 }
 
 void QtMediaPlayer::onState(QMediaPlayer::PlaybackState s)

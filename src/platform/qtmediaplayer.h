@@ -2,6 +2,7 @@
 
 #include "platform/mediaplayer.h"
 
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 
 class QAudioOutput;
@@ -46,4 +47,9 @@ private:
     QString m_path;
     State m_state = State::Stopped;
     int m_volume = 50;
+    // A seek takes ~20 ms to settle; until then the old position must not be read as
+    // the new one (the read loop would end a fresh read at once).
+    mutable bool m_seekPending = false;
+    qint64 m_seekTarget = 0;
+    QElapsedTimer m_seekClock;
 };
