@@ -1,0 +1,107 @@
+// How far past a sentence's end the real player is stopped by the read loop's 10 ms
+// watcher, and how long a sentence change takes to sound, over a sample lesson.
+#include "app/form1state.h"
+#include "audio/soundsystem.h"
+#include "platform/qtmediaplayer.h"
+#include "samplelesson.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QCoreApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "readstop_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication a(argc, argv);
+    return a;
+}
+
+template <typename F>
+bool waitFor(F done, int boundMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > boundMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_ReadStopPastS2(benchmark::State &state)
+{
+    app();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto sample = SampleLesson::find();
+    if (!sample) {
+        state.SkipWithError("no sample lesson with a recording");
+        return;
+    }
+    Form1State s;
+    SoundDevices dev;
+    dev.makePlayer = [] {
+        auto p = std::make_unique<QtMediaPlayer>();
+        p->setMuted(true);
+        return p;
+    };
+    SoundSystem sys(s, std::move(dev), SoundLinks{});
+    if (!sys.loadVideoForm()) {
+        state.SkipWithError("no player");
+        return;
+    }
+    s.ModeIndex = 2;
+    s.SenReadCount = 1;
+    s.PlayMode = 0;
+    s.TM14 = QStringLiteral("0");
+    s.TM15 = QStringLiteral("0");
+    s.NoteReadSen = true;
+    s.GetCurrentPath = sample->soundFile;
+    sys.VoiceSet();
+    sys.VoiceOpen();
+    std::vector<double> overshoot, toSound;
+    for (auto _ : state) {
+        for (const auto &[start, end] : sample->sentences) {
+            s.S1 = start;
+            s.S2 = end;
+            QElapsedTimer t;
+            t.start();
+            sys.SenPlaySound();
+            // Sound: the player runs and its position has left the seek target.
+            const qint64 from = qint64(start * 1000);
+            if (!waitFor([&] { return sys.WindowsMediaPlayer1()->position() > from + 5; }, 5000)) {
+                state.SkipWithError("the player never started");
+                return;
+            }
+            toSound.push_back(double(t.elapsed()));
+            if (!waitFor([&] { return s.CurrentReadCount.toNumber() == 1; }, int((end - start) * 1000) + 5000)) {
+                state.SkipWithError("a read never ended");
+                return;
+            }
+            overshoot.push_back((s.GetCurrentPosition.toNumber() - end) * 1000.0);
+        }
+    }
+    state.counters["past_S2_median_ms"] = median(overshoot);
+    state.counters["past_S2_worst_ms"] = overshoot.empty() ? 0 : *std::max_element(overshoot.begin(), overshoot.end());
+    state.counters["to_sound_median_ms"] = median(toSound);
+    state.counters["to_sound_worst_ms"] = toSound.empty() ? 0 : *std::max_element(toSound.begin(), toSound.end());
+    state.counters["sentences"] = double(overshoot.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadStopPastS2)->Iterations(1)->Unit(benchmark::kMillisecond);
