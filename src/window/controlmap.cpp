@@ -1,0 +1,47 @@
+#include "window/controlmap.h"
+
+void ControlMap::add(const QString &name, QWidget *control)
+{
+    m_controls.insert(name, QPointer<QWidget>(control));
+}
+
+void ControlMap::addArray(const QString &base, std::function<QWidget *(int)> element)
+{
+    m_arrays.insert(base, std::move(element));
+}
+
+void ControlMap::remove(const QString &name)
+{
+    m_controls.remove(name);
+    m_arrays.remove(name);
+}
+
+QWidget *ControlMap::find(QStringView name) const
+{
+    const auto it = m_controls.constFind(name.toString());
+    if (it != m_controls.constEnd())
+        return it->data();
+    const qsizetype open = name.indexOf(u'(');
+    if (open <= 0 || !name.endsWith(u')'))
+        return nullptr;
+    bool ok = false;
+    const int index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
+    const auto arr = m_arrays.constFind(name.left(open).toString());
+    if (!ok || arr == m_arrays.constEnd() || !*arr)
+        return nullptr;
+    return (*arr)(index);
+}
+
+QString ControlMap::element(QStringView base, int index)
+{
+    return base.toString() + u'(' + QString::number(index) + u')';
+}
+
+QList<QWidget *> ControlMap::controls() const
+{
+    QList<QWidget *> out;
+    for (const auto &p : m_controls)
+        if (p)
+            out << p.data();
+    return out;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "window/colourthemes.h"
+#include "window/controlmap.h"
+#include "window/fontmenus.h"
+#include "window/mainframe.h"
+#include "window/windowcalls.h"
+#include "window/windowlayout.h"
+
+#include <QObject>
+
+#include <memory>
+
+struct Form1State;
+class AppHub;
+class ProgramFolder;
+
+// Everything the main window's frame, layout, themes and fonts are made of, created by
+// Form1 in one place. Pages register their controls in controls() and their placers in
+// layout(); Form1 fills in calls() with the procedures of the other subsystems.
+class WindowSubsystem final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowSubsystem)
+
+public:
+    WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window, const ProgramFolder *folder,
+                    QObject *parent = nullptr);
+    ~WindowSubsystem() override;
+
+    ControlMap &controls() { return m_controls; }
+    WindowCalls &calls() { return m_calls; }
+    WindowLayout &layout() { return *m_layout; }
+    MainFrame &frame() { return *m_frame; }
+    ColourThemes &themes() { return *m_themes; }
+    FontMenus &fonts() { return *m_fonts; }
+
+    // Start-up: the fonts and colours of the settings onto the controls.
+    void applySettings();
+
+private:
+    Form1State &m_state;
+    ControlMap m_controls;
+    WindowCalls m_calls;
+    std::unique_ptr<WindowLayout> m_layout;
+    std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<QtFontChooser> m_chooser;
+    std::unique_ptr<FontMenus> m_fonts;
+    std::unique_ptr<ColourThemes> m_themes;
+};
+
+// When TALVENOR_SCREENSHOT names a file, the window is grabbed into it (PNG) shortly after
+// it is first shown, and the program quits. Used by tools/screenshot.
+void installScreenshotOnShow(QWidget *window);
