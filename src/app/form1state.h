@@ -298,6 +298,8 @@ struct Form1State
     Variant ListHoverIndex;
     Variant WordChineseCover;   // cover of the word page's meaning
     Variant OrderSenRate;       // ordering accuracy of the current sentence (percent)
+    Variant CardCharCount;      // meaning characters of the word card (Label5 count)
+    Variant CardTextWidth;      // width the word card wraps its meaning within (twips)
 
     // --- Full-text view and recall mode (subsystem 7) -----------------------------------
     int SenLabelStart = 0;      // full-text label before the current sentence (0 for the first)

@@ -80,6 +80,16 @@ VbTimer *Timer25::element(int i) const
     return i >= 0 && i < modes::DelayTimerCount ? m_timers[i] : nullptr;
 }
 
+void Timer25::adopt(int i, VbTimer *timer)
+{
+    if (!timer || i < 0 || i >= modes::DelayTimerCount)
+        return;
+    if (!m_adopted[i])
+        delete m_timers[i];
+    m_timers[i] = timer;
+    m_adopted[i] = true;
+}
+
 void Timer25::start(int i)
 {
     if (auto *t = element(i))

@@ -55,6 +55,10 @@ public:
     void startWith(int i, int ms);
 
     VbTimer *element(int i) const;
+    // Uses another subsystem's timer as element i (that subsystem keeps its action, so the
+    // array does not dispatch its ticks): one timer per element however the work is split.
+    void adopt(int i, VbTimer *timer);
+    bool isAdopted(int i) const { return i >= 0 && i < modes::DelayTimerCount && m_adopted[i]; }
 
 signals:
     // The tick of element i (Timer25_Timer(index)).
@@ -62,4 +66,5 @@ signals:
 
 private:
     std::array<VbTimer *, modes::DelayTimerCount> m_timers{};
+    std::array<bool, modes::DelayTimerCount> m_adopted{};
 };
