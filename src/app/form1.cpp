@@ -10,6 +10,7 @@
 #include "platform/richtextstore.h"
 #include "video/form15.h"
 #include "video/videoform.h"
+#include "window/windowsubsystem.h"
 #include "words/form4.h"
 
 #include <QApplication>
@@ -35,6 +36,14 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
     m_setFocusTimer = new VbTimer(this);
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
+
+    // The self-drawn frame and the layout of every page.
+    m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, this);
+    m_windowFrame->layout().setPlacer(QStringLiteral("SetFocusTimer"), [this] { m_setFocusTimer->start(); });
+    m_windowFrame->controls().addLookup(QStringLiteral("VideoForm"), [this] { return static_cast<QWidget *>(m_videoForm.data()); });
+    m_windowFrame->controls().addLookup(QStringLiteral("Form15"), [this] { return static_cast<QWidget *>(m_form15.data()); });
+    connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
+    installScreenshotOnShow(this);
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

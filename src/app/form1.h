@@ -18,6 +18,7 @@ class Form15;
 class WordPictureForm;
 class VideoForm;
 class VbTimer;
+class WindowSubsystem;
 
 // Calls of start-up and exit into subsystems that join later; an empty call does nothing.
 struct StartupCalls
@@ -87,6 +88,8 @@ public:
 
     VbTimer *WinTimer() const { return m_winTimer; }
     VbTimer *SetFocusTimer() const { return m_setFocusTimer; }
+    // The frame, layout, colour themes and fonts (pages register their controls there).
+    WindowSubsystem *windowFrame() const { return m_windowFrame; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -105,6 +108,7 @@ private:
     bool m_exitSaved = false;
     bool m_exiting = false;
     QStringList m_closed;
+    WindowSubsystem *m_windowFrame = nullptr;
     QPointer<Form2> m_form2;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;

@@ -10,8 +10,14 @@ void ControlMap::addArray(const QString &base, std::function<QWidget *(int)> ele
     m_arrays.insert(base, std::move(element));
 }
 
+void ControlMap::addLookup(const QString &name, std::function<QWidget *()> lookup)
+{
+    m_lookups.insert(name, std::move(lookup));
+}
+
 void ControlMap::remove(const QString &name)
 {
+    m_lookups.remove(name);
     m_controls.remove(name);
     m_arrays.remove(name);
 }
@@ -21,6 +27,9 @@ QWidget *ControlMap::find(QStringView name) const
     const auto it = m_controls.constFind(name.toString());
     if (it != m_controls.constEnd())
         return it->data();
+    const auto look = m_lookups.constFind(name.toString());
+    if (look != m_lookups.constEnd())
+        return *look ? (*look)() : nullptr;
     const qsizetype open = name.indexOf(u'(');
     if (open <= 0 || !name.endsWith(u')'))
         return nullptr;

@@ -19,6 +19,8 @@ public:
     void add(const QString &name, QWidget *control);
     // A whole control array "Base(i)": the getter returns element i or nullptr.
     void addArray(const QString &base, std::function<QWidget *(int)> element);
+    // A control that comes and goes (a window created on first use): looked up when needed.
+    void addLookup(const QString &name, std::function<QWidget *()> lookup);
     void remove(const QString &name);
 
     // The control, or nullptr. "Base(i)" is looked up as a single control first, then
@@ -34,4 +36,5 @@ public:
 private:
     QHash<QString, QPointer<QWidget>> m_controls;
     QHash<QString, std::function<QWidget *(int)>> m_arrays;
+    QHash<QString, std::function<QWidget *()>> m_lookups;
 };
