@@ -243,6 +243,7 @@ def compact(body: str, limit: int | None = MAX_SENSE_CHARS) -> str:
     """One line of meaning, compact: full-width separators, no delimiter characters, and
     (with a limit) only the leading senses up to about limit characters."""
     body = body.translate(_FORBIDDEN_IN_FIELD)
+    body = re.sub(r"^（([^）]*)）\s*", r"（\1）", body.strip())  # a leading subject label
     body = re.sub(r"\s*,\s+", "，", body)
     body = re.sub(r"\s*;\s*", "；", body)
     body = re.sub(r"\s+", " ", body).strip()
