@@ -34,6 +34,7 @@ class PhoneticTest(unittest.TestCase):
         ("bɔnɔ'mi:; (?@) bɔnә'mi:", "bɔnɔˈmiː"),
         ("æf'^æni", "æfˈgæni"),                    # "^" is an old code for g
         ("'æɡi", "ˈægi"),
+        ("'kɒ:nә", "ˈkɔːnə"),                      # ɒ is never long: the source means ɔː
         ("b\\\\:t", "bɜːt"),                       # backslashes are an old code for ɜ
         (".æktju'єәriәl", "ˌæktjuˈɛəriəl"),
         ("'lu（:）iʃəm", "ˈlu(ː)iʃəm"),

@@ -205,6 +205,7 @@ def clean_phonetic(raw: str) -> str:
         if ("a" <= c <= "z") or c in _IPA_EXTRA:
             out.append(c)
     text = re.sub(r"ː+", "ː", "".join(out))
+    text = text.replace("ɒː", "ɔː")  # the source's long "ɒ" is the long "ɔ" of IPA
     text = re.sub(r" +", " ", text).strip(" -")
     if raw.strip().startswith("-"):
         return ""
