@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -28,6 +29,13 @@ ProgramFolder installed()
     return ProgramFolder(testenv::installDataDir());
 }
 
+// The data tools write exactly the document the program's writer makes of the same text.
+bool writtenAsTheProgramWould(const QString &file, const QString &text)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == RichText::toDocument(text);
+}
+
 QString readText(const QString &programPath, bool *ok)
 {
     const auto file = installed().resolve(programPath);
@@ -35,7 +43,7 @@ QString readText(const QString &programPath, bool *ok)
     if (!file || !QFileInfo::exists(*file))
         return {};
     const ReadResult result = RichText::load(*file);
-    *ok = result.ok;
+    *ok = result.ok && writtenAsTheProgramWould(*file, result.text);
     return result.text;
 }
 
@@ -75,6 +83,7 @@ TEST(InstalledData, LessonsParseAndTheirRecordingsExist)
             ASSERT_GT(n, 0);
             const ReadResult text = RichText::load(*folder + u'/' + name);
             ASSERT_TRUE(text.ok);
+            EXPECT_TRUE(writtenAsTheProgramWould(*folder + u'/' + name, text.text));
             const LessonFile lesson = LessonFile::parse(text.text);
             ASSERT_GT(lesson.sentenceCount(), 0);
             double previousEnd = 0;

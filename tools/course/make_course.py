@@ -271,7 +271,15 @@ class Builder:
     def save_timings(self) -> None:
         known = {"%s/%d" % (b, n) for b, ls in self.samples.items() for n in ls}
         timings = {k: v for k, v in sorted(self.timings.items()) if k in known}
-        text = json.dumps(timings, ensure_ascii=False, indent=1, sort_keys=True) + "\n"
+        # One line per lesson field and per sentence, so that diffs stay readable.
+        blocks = []
+        for key, entry in timings.items():
+            fields = ['    "%s": %s' % (name, json.dumps(entry[name])) for name in sorted(entry) if name != "times"]
+            times = ",\n".join("      %s" % json.dumps(t) for t in entry["times"])
+            fields.append('    "times": [\n%s\n    ]' % times)
+            blocks.append('  %s: {\n%s\n  }' % (json.dumps(key, ensure_ascii=False), ",\n".join(fields)))
+        text = "{\n" + ",\n".join(blocks) + "\n}\n"
+        assert json.loads(text) == timings
         old = open(TIMINGS, encoding="utf-8").read() if os.path.exists(TIMINGS) else ""
         if text != old:
             with open(TIMINGS, "w", encoding="utf-8") as f:
