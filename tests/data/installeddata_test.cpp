@@ -110,7 +110,7 @@ TEST(InstalledData, LessonsParseAndTheirRecordingsExist)
     EXPECT_GE(lessons, 23);
 }
 
-TEST(InstalledData, SettingsFileHoldsAllValues)
+TEST(InstalledData, SettingsFileStartsOnTheDefaultCourse)
 {
     bool ok = false;
     const QString text = readText(u"\\SETTING\\SetFile.dat"_qs, &ok);
@@ -118,4 +118,21 @@ TEST(InstalledData, SettingsFileHoldsAllValues)
     EXPECT_EQ(text.count(u'/'), 208);
     EXPECT_TRUE(text.endsWith(u'/'));
     EXPECT_FALSE(text.contains(u"//"));
+    // Tree indices count every catalogue row and, after each book, its lessons.
+    const CourseCatalogue &cat = CourseCatalogue::builtIn();
+    qsizetype index = 0;
+    qsizetype defaultLesson = -1;
+    for (const auto &node : cat.nodes()) {
+        ++index;
+        if (node.kind != CourseCatalogue::Node::Kind::Book)
+            continue;
+        if (node.text == cat.defaultBook()) {
+            defaultLesson = index + 1;
+            break;
+        }
+        const QString list = readText(u"\\SETTING\\BookList\\"_qs + node.text + u".dat"_qs, &ok);
+        index += list.count(u'^') - 1;
+    }
+    EXPECT_EQ(text.section(u'/', 0, 0), QString::number(defaultLesson));
+    EXPECT_EQ(text.section(u'/', 1, 1), u"1");
 }
