@@ -3,9 +3,15 @@
 #include "app/settingswriter.h"
 #include "app/startupsequence.h"
 #include "app/studylogs.h"
+#include "audio/qtsounddevices.h"
+#include "audio/soundsystem.h"
 #include "authoring/form6.h"
 #include "core/vbtimer.h"
 #include "dictionary/wordpictureform.h"
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
+#include "lesson/sentencepage.h"
+#include "lesson/treeview1.h"
 #include "menus/form2.h"
 #include "platform/richtextstore.h"
 #include "video/form15.h"
@@ -14,6 +20,8 @@
 #include "words/form4.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -37,6 +45,10 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
 
+    SoundLinks soundLinks;
+    soundLinks.resolvePath = [this](const QString &p) { return m_folder.resolve(p).value_or(QString()); };
+    m_sound = new SoundSystem(m_state, qtSoundDevices(), std::move(soundLinks), nullptr, this);
+
     // The self-drawn frame and the layout of every page.
     m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, this);
     m_windowFrame->layout().setPlacer(QStringLiteral("SetFocusTimer"), [this] { m_setFocusTimer->start(); });
@@ -44,6 +56,7 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
     m_windowFrame->controls().addLookup(QStringLiteral("Form15"), [this] { return static_cast<QWidget *>(m_form15.data()); });
     connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
     installScreenshotOnShow(this);
+    createLessonPages();
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -53,6 +66,51 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::registerProcedure(const QString &name, std::function<void()> procedure)
+{
+    m_procedures.insert(name, std::move(procedure));
+}
+
+bool Form1::callProcedure(QStringView name) const
+{
+    const auto it = m_procedures.constFind(name.toString());
+    if (it == m_procedures.constEnd() || !*it)
+        return false;
+    (*it)();
+    return true;
+}
+
+void Form1::createLessonPages()
+{
+    LessonServices services;
+    services.call = [this](QStringView procedure) { callProcedure(procedure); };
+    services.startTimer = [this](QStringView timer) { callProcedure(timer); };
+    services.message = [this](const QString &text) {
+        QMessageBox::information(this, QStringLiteral("提示"), text);
+    };
+    services.copyToClipboard = [](const QString &text) {
+        if (auto *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(text);
+    };
+    services.backupEngine = [this] { return m_state.Option3; };
+    m_lessonPages = new LessonPages(m_state, m_folder, m_hub, services, this);
+
+    m_calls.bkw = [this] { m_lessonPages->bkw(); };
+    m_calls.TreeToNum = [this] { return m_lessonPages->session().TreeToNum(); };
+    m_calls.LoadData = [this] { m_lessonPages->session().LoadData(); };
+    m_calls.defaultLessonNode = [this] { return m_lessonPages->session().defaultLessonNode(); };
+
+    m_windowFrame->controls().add(QStringLiteral("TreeView1"), m_lessonPages->TreeView1Widget());
+    m_windowFrame->controls().add(QStringLiteral("SenModePicture"), m_lessonPages->SenModePicture());
+    registerProcedure(QStringLiteral("LoadSentence"), [this] { m_lessonPages->session().LoadSentence(); });
+    registerProcedure(QStringLiteral("SaveData"), [this] { m_lessonPages->session().SaveData(); });
+    registerProcedure(QStringLiteral("SenNextCommand_Click"), [this] { m_lessonPages->session().SenNextCommand_Click(); });
+    registerProcedure(QStringLiteral("SenBackCommand_Click"), [this] { m_lessonPages->session().SenBackCommand_Click(); });
+    registerProcedure(QStringLiteral("SenFrist"), [this] { m_lessonPages->session().SenFrist(); });
+    registerProcedure(QStringLiteral("IntoNextLesson"), [this] { m_lessonPages->session().IntoNextLesson(); });
+    registerProcedure(QStringLiteral("IntoBackLesson"), [this] { m_lessonPages->session().IntoBackLesson(); });
+}
 
 Form2 *Form1::form2() const { return m_form2; }
 Form4 *Form1::form4() const { return m_form4; }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QHash>
+
 #include <functional>
 
 class Form2;
@@ -18,7 +20,9 @@ class Form15;
 class WordPictureForm;
 class VideoForm;
 class VbTimer;
+class SoundSystem;
 class WindowSubsystem;
+class LessonPages;
 
 // Calls of start-up and exit into subsystems that join later; an empty call does nothing.
 struct StartupCalls
@@ -88,8 +92,18 @@ public:
 
     VbTimer *WinTimer() const { return m_winTimer; }
     VbTimer *SetFocusTimer() const { return m_setFocusTimer; }
+    // The sound procedures (VoicePlay, SenPlaySound, ...); Form1 wires their links.
+    SoundSystem *sound() const { return m_sound; }
     // The frame, layout, colour themes and fonts (pages register their controls there).
     WindowSubsystem *windowFrame() const { return m_windowFrame; }
+    // The course tree, the lesson session and the sentence page.
+    LessonPages *lessonPages() const { return m_lessonPages; }
+
+    // Procedures of the subsystems, by name ("SenPlaySound", "ModeSelect", ...), so that one
+    // subsystem reaches another's procedure without knowing its class. A subsystem registers
+    // its procedures when Form1 creates it; calling a name nobody registered does nothing.
+    void registerProcedure(const QString &name, std::function<void()> procedure);
+    bool callProcedure(QStringView name) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +111,7 @@ protected:
 private:
     void saveOnce();
     void WinTimer_Timer();
+    void createLessonPages();
 
     Form1State m_state;
     AppHub m_hub;
@@ -109,6 +124,8 @@ private:
     bool m_exiting = false;
     QStringList m_closed;
     WindowSubsystem *m_windowFrame = nullptr;
+    LessonPages *m_lessonPages = nullptr;
+    QHash<QString, std::function<void()>> m_procedures;
     QPointer<Form2> m_form2;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;
@@ -118,4 +135,5 @@ private:
     bool m_audioRecorderLoaded = false;
     VbTimer *m_winTimer = nullptr;
     VbTimer *m_setFocusTimer = nullptr;
+    SoundSystem *m_sound = nullptr; // sound engines, read loop, speech
 };
