@@ -607,6 +607,10 @@ void LessonSession::SaveData()
         saveText(studyListPath(book), m_studyListData);
     }
 
+    // In the key-sentence view the text pages first copy every shown record into its own
+    // entry of the whole-lesson snapshot (setLabel2).
+    if (m_state.ShowLessonMode.toInt() == 1)
+        m_services.invoke(u"SyncKeySentences");
     const bool keyView = m_state.ShowLessonMode.toInt() == 1 && !m_label2.isEmpty();
     const QString text = LessonFile::join(keyView ? m_label2 : records);
     m_state.LessonData = text;

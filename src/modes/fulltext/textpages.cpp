@@ -1,0 +1,1057 @@
+#include "modes/fulltext/textpages.h"
+
+#include "app/apphub.h"
+#include "app/form1state.h"
+#include "core/records.h"
+#include "core/values.h"
+#include "modes/fulltext/fulltextinput.h"
+#include "modes/fulltext/picturebooklayout.h"
+#include "modes/fulltext/recallcovers.h"
+#include "window/controlmap.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fulltext {
+
+namespace {
+
+
+QString element(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
+
+QColor colourOf(const Variant &v, QColor fallback)
+{
+    if (v.isEmpty())
+        return fallback;
+    const auto rgb = values::rgbFromColourNumber(v.toInt());
+    return rgb ? QColor::fromRgb(*rgb) : fallback;
+}
+
+QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
+{
+    auto *box = new QFrame(parent);
+    box->setFrameShape(QFrame::Box);
+    box->setStyleSheet(QStringLiteral("QFrame { background: #fffbe6; border: 1px solid #c8b46e; }"
+                                      "QLabel { border: none; }"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(3, 2, 3, 2);
+    auto *l = new QLabel(text, box);
+    l->setWordWrap(true);
+    layout->addWidget(l);
+    box->adjustSize();
+    box->hide();
+    if (label)
+        *label = l;
+    return box;
+}
+
+} // namespace
+
+TextPages::TextPages(Form1State &state, AppHub &hub, TextPageServices services, QObject *parent)
+    : QObject(parent), m_state(state), m_hub(hub), m_services(std::move(services))
+{
+    buildWidgets();
+    refreshLook();
+    connect(&m_hub, &AppHub::settingsRestored, this, [this] {
+        m_showIndexCaption = m_state.ShowSenIndex.toInt() == 0 ? QStringLiteral("显示句子序号")
+                                                               : QStringLiteral("隐藏句子序号");
+        refreshLook();
+    });
+}
+
+TextPages::~TextPages()
+{
+    delete m_fullPanel;
+    delete m_recallPanel;
+}
+
+const QStringList &TextPages::procedureNames()
+{
+    static const QStringList names{
+        QStringLiteral("ShowEnglishChinese"), QStringLiteral("OnlyShowEnglish"), QStringLiteral("ShowTextMode"),
+        QStringLiteral("SetEnglishMode"), QStringLiteral("kmb"), QStringLiteral("TheSenIndex"),
+        QStringLiteral("SetKeyImage"), QStringLiteral("SetVScroll"), QStringLiteral("AllSen"),
+        QStringLiteral("TextSen"), QStringLiteral("PointChinese"), QStringLiteral("PointEnglish"),
+        QStringLiteral("PointEnglishChinese"), QStringLiteral("ResetCommand_Click"),
+        QStringLiteral("ShowKeySen"), QStringLiteral("ShowAllSen"), QStringLiteral("wsd"),
+        QStringLiteral("CopyTo"), QStringLiteral("AutoShowChinese"), QStringLiteral("SetAnnoShow"),
+        QStringLiteral("BuildTextPages"), QStringLiteral("MarkCurrentSentence"),
+        QStringLiteral("SyncKeySentences"), QStringLiteral("ScrollTextPagesToTop"),
+        QStringLiteral("HideChineseBubble"), QStringLiteral("OptionCommand_Click")};
+    return names;
+}
+
+void TextPages::invoke(QStringView p)
+{
+    static const QHash<QString, void (TextPages::*)()> table{
+        {QStringLiteral("ShowEnglishChinese"), &TextPages::ShowEnglishChinese},
+        {QStringLiteral("OnlyShowEnglish"), &TextPages::OnlyShowEnglish},
+        {QStringLiteral("ShowTextMode"), &TextPages::ShowTextMode},
+        {QStringLiteral("SetEnglishMode"), &TextPages::SetEnglishMode},
+        {QStringLiteral("kmb"), &TextPages::kmb},
+        {QStringLiteral("TheSenIndex"), &TextPages::TheSenIndex},
+        {QStringLiteral("SetKeyImage"), &TextPages::SetKeyImage},
+        {QStringLiteral("SetVScroll"), &TextPages::SetVScroll},
+        {QStringLiteral("AllSen"), &TextPages::AllSen},
+        {QStringLiteral("TextSen"), &TextPages::TextSen},
+        {QStringLiteral("PointChinese"), &TextPages::PointChinese},
+        {QStringLiteral("PointEnglish"), &TextPages::PointEnglish},
+        {QStringLiteral("PointEnglishChinese"), &TextPages::PointEnglishChinese},
+        {QStringLiteral("ResetCommand_Click"), &TextPages::ResetCommand_Click},
+        {QStringLiteral("ShowKeySen"), &TextPages::ShowKeySen},
+        {QStringLiteral("ShowAllSen"), &TextPages::ShowAllSen},
+        {QStringLiteral("wsd"), &TextPages::wsd},
+        {QStringLiteral("AutoShowChinese"), &TextPages::AutoShowChinese},
+        {QStringLiteral("SetAnnoShow"), &TextPages::SetAnnoShow},
+        {QStringLiteral("BuildTextPages"), &TextPages::buildLesson},
+        {QStringLiteral("MarkCurrentSentence"), &TextPages::markCurrentSentence},
+        {QStringLiteral("SyncKeySentences"), &TextPages::syncKeySentences},
+        {QStringLiteral("OptionCommand_Click"), &TextPages::OptionCommand_Click},
+    };
+    const QString name = p.toString();
+    if (name != u"BuildTextPages")
+        ensureModel();
+    if (name == u"CopyTo") {
+        CopyTo();
+    } else if (name == u"ScrollTextPagesToTop") {
+        setFullTop(0, 255 * r());
+        setRecallTop(0, 255 * r());
+    } else if (name == u"HideChineseBubble") {
+        m_bubble->hide();
+    } else if (const auto f = table.value(name)) {
+        (this->*f)();
+    }
+}
+
+// --- Widgets -----------------------------------------------------------------------------
+
+void TextPages::buildWidgets()
+{
+    m_fullPanel = new EventArea(Target::Panel, m_look);
+    m_fullPanel->setObjectName(QStringLiteral("AllWordModePicture"));
+    m_fullViewport = new EventArea(Target::Viewport, m_look, m_fullPanel);
+    m_fullViewport->setObjectName(QStringLiteral("AllWordTextPicture"));
+    m_fullContent = new EventArea(Target::Content, m_look, m_fullViewport);
+    m_fullContent->setObjectName(QStringLiteral("AllWordMainPicture"));
+    m_fullContent->hitTest = [this](double x, double y) { return fullTextHit(m_model, x, y); };
+    m_fullContent->painter = [this](QPainter &p, const QRect &r) { paintFullText(p, r, m_model, m_look); };
+    m_fullBars = new ScrollBarSet(m_fullViewport, m_fullPanel, this);
+    QLabel *bubbleText = nullptr;
+    m_bubble = tipBox(m_fullContent, QString(), &bubbleText);
+    m_bubbleText = bubbleText;
+    m_bubbleText->setWordWrap(false);
+    m_tip41 = tipBox(m_fullContent, QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
+    m_tip30 = tipBox(m_fullContent, QStringLiteral("如果不能朗读请点击    更换发音引擎"));
+    m_hint8 = tipBox(m_fullPanel, QStringLiteral("双击英语句子查看译文"));
+
+    m_recallPanel = new EventArea(Target::Panel, m_look);
+    m_recallPanel->setObjectName(QStringLiteral("TextModePicture"));
+    m_recallViewport = new EventArea(Target::Viewport, m_look, m_recallPanel);
+    m_recallViewport->setObjectName(QStringLiteral("TextPicture"));
+    m_recallContent = new EventArea(Target::Content, m_look, m_recallViewport);
+    m_recallContent->setObjectName(QStringLiteral("MainPicture"));
+    m_recallContent->hitTest = [this](double x, double y) { return recallHit(m_model, x, y); };
+    m_recallContent->painter = [this](QPainter &p, const QRect &r) {
+        paintRecall(p, r, m_model, m_look, int(m_state.f.toInt()));
+    };
+    m_recallBars = new ScrollBarSet(m_recallViewport, m_recallPanel, this);
+    m_resetButton = new QPushButton(QStringLiteral("重置"), m_recallPanel);
+    m_optionButton = new QPushButton(QStringLiteral("模式"), m_recallPanel);
+    m_recallHint = new QLabel(m_recallPanel);
+
+    for (EventArea *a : {m_fullPanel.data(), m_fullViewport.data(), m_fullContent.data()})
+        connect(a, &EventArea::pageEvent, this, &TextPages::onFullTextEvent);
+    for (EventArea *a : {m_recallPanel.data(), m_recallViewport.data(), m_recallContent.data()})
+        connect(a, &EventArea::pageEvent, this, &TextPages::onRecallEvent);
+    for (EventArea *a : {m_fullViewport.data(), m_fullContent.data()})
+        connect(a, &EventArea::wheelStep, this, [this](int steps) {
+            for (int n = 0; n < qAbs(steps); ++n)
+                stepFullText(steps > 0);
+        });
+    for (EventArea *a : {m_recallViewport.data(), m_recallContent.data()})
+        connect(a, &EventArea::wheelStep, this, [this](int steps) {
+            for (int n = 0; n < qAbs(steps); ++n)
+                stepRecall(steps > 0);
+        });
+    connect(m_fullBars->up, &QToolButton::clicked, this, [this] { stepFullText(true); });
+    connect(m_fullBars->down, &QToolButton::clicked, this, [this] { stepFullText(false); });
+    connect(m_recallBars->up, &QToolButton::clicked, this, [this] { stepRecall(true); });
+    connect(m_recallBars->down, &QToolButton::clicked, this, [this] { stepRecall(false); });
+    connect(m_fullBars, &ScrollBarSet::arrowKey, this, &TextPages::fullTextKey);
+    connect(m_recallBars, &ScrollBarSet::arrowKey, this, &TextPages::recallKey);
+    connect(m_fullBars, &ScrollBarSet::thumbPressed, this, [this](double y) { m_dragOriginY = y; });
+    connect(m_recallBars, &ScrollBarSet::thumbPressed, this, [this](double y) { m_dragOriginY = y; });
+    connect(m_fullBars, &ScrollBarSet::thumbMoved, this, [this](Qt::MouseButtons b, double y) {
+        hideWordCard();
+        if (b != Qt::LeftButton || !fullGeometry().barsVisible())
+            return;
+        const DragResult d = dragThumb(fullTextThumbTop(), m_dragOriginY, y, fullGeometry());
+        setFullTop(d.contentTop, d.thumbTop);
+    });
+    connect(m_recallBars, &ScrollBarSet::thumbMoved, this, [this](Qt::MouseButtons b, double y) {
+        if (b != Qt::LeftButton || !recallGeometry().barsVisible())
+            return;
+        const DragResult d = dragThumb(recallThumbTop(), m_dragOriginY, y, recallGeometry());
+        setRecallTop(d.contentTop, d.thumbTop);
+    });
+    connect(m_resetButton, &QPushButton::clicked, this, &TextPages::ResetCommand_Click);
+    connect(m_optionButton, &QPushButton::clicked, this, &TextPages::OptionCommand_Click);
+}
+
+void TextPages::registerControls(ControlMap &c)
+{
+    m_controls = &c;
+    c.add(QStringLiteral("AllWordModePicture"), m_fullPanel);
+    c.add(QStringLiteral("AllWordTextPicture"), m_fullViewport);
+    c.add(QStringLiteral("AllWordMainPicture"), m_fullContent);
+    c.add(QStringLiteral("AllWordUpCommand"), m_fullBars->up);
+    c.add(QStringLiteral("AllWordDownCommand"), m_fullBars->down);
+    c.add(QStringLiteral("AllWordMoveImage"), m_fullBars->thumb);
+    c.add(QStringLiteral("AllWordVScrollImage"), m_fullBars->track);
+    c.add(QStringLiteral("IconImage(9)"), m_fullBars->inactiveUp);
+    c.add(QStringLiteral("IconImage(10)"), m_fullBars->inactiveDown);
+    c.add(QStringLiteral("Combo2"), m_fullBars->focusHolder);
+    c.add(QStringLiteral("Picture7(16)"), m_bubble);
+    c.add(QStringLiteral("Label1(129)"), m_bubbleText);
+    c.add(QStringLiteral("Picture7(41)"), m_tip41);
+    c.add(QStringLiteral("Picture7(30)"), m_tip30);
+    c.add(QStringLiteral("Picture7(8)"), m_hint8);
+    c.add(QStringLiteral("TextModePicture"), m_recallPanel);
+    c.add(QStringLiteral("TextPicture"), m_recallViewport);
+    c.add(QStringLiteral("MainPicture"), m_recallContent);
+    c.add(QStringLiteral("UpCommand"), m_recallBars->up);
+    c.add(QStringLiteral("DownCommand"), m_recallBars->down);
+    c.add(QStringLiteral("MoveImage"), m_recallBars->thumb);
+    c.add(QStringLiteral("VScrollImage"), m_recallBars->track);
+    c.add(QStringLiteral("IconImage(12)"), m_recallBars->inactiveUp);
+    c.add(QStringLiteral("IconImage(11)"), m_recallBars->inactiveDown);
+    c.add(QStringLiteral("Combo1"), m_recallBars->focusHolder);
+    c.add(QStringLiteral("ResetCommand"), m_resetButton);
+    c.add(QStringLiteral("OptionCommand"), m_optionButton);
+    c.add(QStringLiteral("Label1(8)"), m_recallHint);
+}
+
+void TextPages::placeDefault()
+{
+    const double rr = r();
+    const auto px = [this](double tw) { return int(std::lround(m_look.px(tw))); };
+    for (EventArea *panel : {m_fullPanel.data(), m_recallPanel.data()}) {
+        if (panel->size().isEmpty())
+            panel->resize(760, 560);
+    }
+    const QSize fullSize(m_fullPanel->width() - px(150), m_fullPanel->height() - px(560));
+    m_fullViewport->setGeometry(0, 0, fullSize.width(), fullSize.height());
+    m_fullBars->placeDefault(fullSize, rr);
+    m_fullContent->setGeometry(0, m_fullContent->y(), fullSize.width() - px(300), qMax(1, m_fullContent->height()));
+    const QSize recallSize(m_recallPanel->width() - px(150), m_recallPanel->height() - px(560));
+    m_recallViewport->setGeometry(0, 0, recallSize.width(), recallSize.height());
+    m_recallBars->placeDefault(recallSize, rr);
+    m_recallContent->setGeometry(0, m_recallContent->y(), recallSize.width() - px(300),
+                                 qMax(1, m_recallContent->height()));
+    m_resetButton->setGeometry(8, recallSize.height() + 8, 70, 26);
+    m_optionButton->setGeometry(84, recallSize.height() + 8, 70, 26);
+    m_recallHint->setGeometry(162, recallSize.height() + 8, recallSize.width() - 170, 26);
+    m_hint8->move(8, m_fullPanel->height() - px(405));
+    m_state.TextLineWidth = m_look.tw(m_recallContent->width()) - 515 * rr - 60 * rr;
+}
+
+void TextPages::refreshLook()
+{
+    m_look.r = r();
+    m_look.word = QFont(m_state.AllWordFontName);
+    m_look.word.setPointSizeF(m_state.AllWordFontSize > 0 ? m_state.AllWordFontSize : 14.25);
+    m_look.chinese = QFont(m_state.AllChineseFontName);
+    m_look.chinese.setPointSizeF(m_state.AllChineseFontSize > 0 ? m_state.AllChineseFontSize : 10.5);
+    m_look.recallEnglish = m_look.word;
+    m_look.recallChinese = m_look.chinese;
+    m_look.speaker = QFont(QStringLiteral("Arial"));
+    m_look.speaker.setPointSizeF(10.5);
+    m_look.speaker.setBold(true);
+    m_look.wordColour = colourOf(m_state.WordColor, QColor(255, 0, 0));
+    m_look.senColour = colourOf(m_state.SenColor, QColor(255, 255, 160));
+    if (const auto page = values::rgbFromColourNumber(m_state.PageBackColour))
+        m_look.page = QColor::fromRgb(*page);
+    m_look.keyBackgroundShown = !(m_state.TM25 == u"0");
+    applyCoverColours();
+    m_widthCache.clear();
+    m_chineseWidthCache.clear();
+}
+
+void TextPages::applyCoverColours()
+{
+    m_look.englishCover = QColor::fromRgb(coverColourFromNumber(m_state.EnglishCoverColour, defaultEnglishCover));
+    m_look.chineseCover = QColor::fromRgb(coverColourFromNumber(m_state.ChineseCoverColour, defaultChineseCover));
+    if (m_recallContent)
+        m_recallContent->update();
+}
+
+double TextPages::r() const { return m_state.DpiRatio > 0 ? m_state.DpiRatio : 1.0; }
+
+Measure TextPages::measure()
+{
+    Measure m;
+    const QFontMetricsF word(m_look.word);
+    QFont boldFont = m_look.word;
+    boldFont.setBold(true);
+    const QFontMetricsF bold(boldFont);
+    const QFontMetricsF chinese(m_look.chinese);
+    const QFontMetricsF speaker(m_look.speaker);
+    const double scale = 15.0 * r();
+    m.wordWidth = [this, word, bold, scale](const QString &c, bool isBold) {
+        if (isBold)
+            return bold.horizontalAdvance(c) * scale;
+        auto it = m_widthCache.constFind(c);
+        if (it != m_widthCache.constEnd())
+            return *it;
+        const double w = word.horizontalAdvance(c) * scale;
+        m_widthCache.insert(c, w);
+        return w;
+    };
+    m.chineseWidth = [chinese, scale](const QString &c) { return chinese.horizontalAdvance(c) * scale; };
+    m.recallChineseWidth = m.chineseWidth;
+    m.speakerWidth = [speaker, scale](const QString &c) { return speaker.horizontalAdvance(c) * scale; };
+    m.wordHeight = word.height() * scale;
+    m.chineseHeight = chinese.height() * scale;
+    m.recallEnglishHeight = m.wordHeight;
+    m.recallChineseHeight = chinese.height() * scale;
+    m.speakerHeight = speaker.height() * scale;
+    return m;
+}
+
+QStringList TextPages::records() const
+{
+    QStringList list;
+    const int n = int(m_state.AllSenCount.toInt());
+    for (int i = 1; i <= n; ++i)
+        list.append(m_services.record ? m_services.record(i) : QString());
+    return list;
+}
+
+namespace {
+
+QString lessonSignature(const QStringList &records)
+{
+    QString signature;
+    for (const QString &r : records) {
+        signature += records::separatedField(r, u'#', 0);
+        signature += u'#';
+        signature += records::separatedField(r, u'#', 1);
+        signature += records::separatedField(r, u'#', 4).trimmed().isEmpty() ? u'0' : u'1';
+        signature += u'*';
+    }
+    return signature;
+}
+
+} // namespace
+
+// --- Lesson opening ------------------------------------------------------------------------
+
+void TextPages::buildLesson()
+{
+    refreshLook();
+    BuildOptions options;
+    options.r = r();
+    options.newWordHighlight = !m_services.test || m_services.holds(u"Form2.nlf(3)");
+    options.keyBackground = m_state.ShowLessonMode.toInt() == 0;
+    const QStringList list = records();
+    buildModel(m_model, list, options, measure());
+    m_builtSignature = lessonSignature(list);
+    m_pagesFiltered = m_state.CurrentKeyMode;
+    if (!m_pagesFiltered && m_state.ShowLessonMode.toInt() == 0)
+        m_keyView.reset();
+    m_fullTop = 0;
+    m_fullThumb = 255 * r();
+    applyFullTextGeometry();
+    repaint();
+}
+
+
+void TextPages::ensureModel()
+{
+    const QStringList list = records();
+    const QString signature = lessonSignature(list);
+    if (signature != m_builtSignature || m_model.AllSenCount != list.size()) {
+        const bool laidOut = m_laidOut;
+        buildLesson();
+        if (laidOut) {
+            SetEnglishMode();
+            SetVScroll();
+        }
+        return;
+    }
+    // Key marks change without a new build.
+    const bool wholeView = m_state.ShowLessonMode.toInt() == 0;
+    int k = 1;
+    for (int i = 1; i <= m_model.AllSenCount; ++i) {
+        const bool key = wholeView && list[i - 1].contains(u'@');
+        for (; k <= m_model.AllWordCount; ++k) {
+            m_model.label(k).opaque = key && !m_model.label(k).isMarker();
+            if (m_model.label(k).isMarker()) {
+                ++k;
+                break;
+            }
+        }
+    }
+}
+
+void TextPages::markCurrentSentence()
+{
+    ensureModel();
+    const int f = int(m_state.f.toInt());
+    if (f >= 1 && f <= m_model.AllSenCount)
+        m_state.SenLabelStart = underlineSentence(m_model, f);
+    repaint();
+}
+
+void TextPages::repaint()
+{
+    if (m_fullContent)
+        m_fullContent->update();
+    if (m_recallContent)
+        m_recallContent->update();
+}
+
+// --- Layouts and style --------------------------------------------------------------------
+
+LayoutInput TextPages::layoutInput() const
+{
+    LayoutInput in;
+    in.r = r();
+    in.viewportWidth = m_look.tw(m_fullViewport->width());
+    in.recallContentWidth = m_look.tw(m_recallContent->width());
+    in.SenNumberMode = int(m_state.ShowSenIndex.toInt());
+    in.numbersShown = m_showIndexCaption == u"隐藏句子序号";
+    in.AllChineseCheck = int(m_state.AllChineseCheck.toInt());
+    in.keyHighlightChecked = m_services.holds(u"Form2.ShowKeySen");
+    in.ShowLessonMode = int(m_state.ShowLessonMode.toInt());
+    in.TextLineWidth = m_state.TextLineWidth;
+    QWidget *list = m_controls ? m_controls->find(u"WordListPicture") : nullptr;
+    in.wordListOpen = m_state.CloseWord.toInt() == 0 && list;
+    in.wordListHeight = list ? m_look.tw(list->height()) : 0;
+    return in;
+}
+
+void TextPages::layoutPlain(TextStyle style)
+{
+    const LayoutResult result = layoutFullText(m_model, style, layoutInput(), measure(), records());
+    m_state.TextLineWidth = result.TextLineWidth;
+    m_services.menuEnabled(u"Form2.ShowIndex", true);
+    if (m_controls) {
+        if (QWidget *list = m_controls->find(u"WordListPicture"); list && list->parentWidget() == m_fullContent)
+            list->move(list->x(), int(std::lround(m_look.px(result.wordListTop))));
+    }
+    m_fullTop = 0;
+    m_fullThumb = 255 * r();
+    applyFullTextGeometry();
+    applyRecallGeometry();
+    SetVScroll();
+    repaint();
+}
+
+void TextPages::ShowEnglishChinese()
+{
+    m_laidOut = true;
+    layoutPlain(TextStyle::EnglishChinese);
+}
+void TextPages::OnlyShowEnglish()
+{
+    m_laidOut = true;
+    layoutPlain(TextStyle::EnglishOnly);
+}
+
+void TextPages::setPictureBookCourses(const QString &list, const QString &course1, const QString &course2,
+                                      const QString &evenLessonCourse)
+{
+    m_pictureBookList = list;
+    m_pictureBook1 = course1;
+    m_pictureBook2 = course2;
+    m_evenLessonBook = evenLessonCourse;
+}
+
+bool TextPages::isPictureBookCourse() const
+{
+    return !m_state.CurrentBook.isEmpty() && m_pictureBookList.contains(m_state.CurrentBook);
+}
+
+void TextPages::ShowTextMode()
+{
+    PictureBookInput book;
+    book.CurrentBook = m_state.CurrentBook;
+    book.course1 = m_pictureBook1;
+    book.course2 = m_pictureBook2;
+    book.evenLessonCourse = m_evenLessonBook;
+    book.LessonIndex = m_state.LessonIndex.toInt();
+    const double scale = 15.0 * r();
+    book.pictureSize = [this, scale](const QString &path) -> std::optional<QSizeF> {
+        const QString file = m_services.resolvePath ? m_services.resolvePath(path) : QString();
+        QImage image;
+        if (file.isEmpty() || !image.load(file))
+            return std::nullopt;
+        return QSizeF(image.width() * scale, image.height() * scale);
+    };
+    m_services.menuEnabled(u"Form2.ShowIndex", false);
+    layoutPictureBook(m_model, layoutInput(), book, measure(), records());
+    m_fullTop = 0;
+    m_fullThumb = 255 * r();
+    applyFullTextGeometry();
+    SetVScroll();
+    repaint();
+}
+
+void TextPages::SetEnglishMode()
+{
+    if (m_state.AllChineseCheck.toInt() == 0) {
+        if (isPictureBookCourse()) {
+            ShowEnglishChinese();
+            ShowTextMode();
+        } else {
+            OnlyShowEnglish();
+        }
+        ResetCommand_Click();
+    } else {
+        m_state.AllChineseCheck = 1;
+        ShowEnglishChinese();
+        ResetCommand_Click();
+        m_hint8->hide();
+    }
+}
+
+void TextPages::TextStyle_Click(int index)
+{
+    // The value stored is the opposite of the choice: kmb toggles it.
+    m_state.AllChineseCheck = index == 0 ? 0 : 1;
+    m_services.check(u"Form2.TextStyle(0)", index == 0);
+    m_services.check(u"Form2.TextStyle(1)", index == 1);
+    kmb();
+}
+
+void TextPages::kmb()
+{
+    if (m_state.AllChineseCheck.toInt() == 1) {
+        m_state.AllChineseCheck = 0;
+        if (isPictureBookCourse()) {
+            ShowEnglishChinese();
+            ResetCommand_Click();
+            ShowTextMode();
+        } else {
+            OnlyShowEnglish();
+            ResetCommand_Click();
+        }
+        m_hint8->show();
+        m_hint8->raise();
+    } else {
+        m_state.AllChineseCheck = 1;
+        ShowEnglishChinese();
+        ResetCommand_Click();
+        m_hint8->hide();
+    }
+    SetVScroll();
+    TextSen();
+    m_bubble->hide();
+    m_services.invoke(u"LoadWordList");
+    AllSen();
+    m_services.invoke(u"SetWordTop");
+    m_services.invoke(u"ListMode");
+    m_state.HoverReadRow = 0;
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::TheSenIndex()
+{
+    const bool toNumbers = m_showIndexCaption == u"显示句子序号";
+    m_showIndexCaption = toNumbers ? QStringLiteral("隐藏句子序号") : QStringLiteral("显示句子序号");
+    m_services.menuCaption(u"Form2.ShowIndex", m_showIndexCaption);
+    for (int i = 1; i <= m_model.AllSenCount; ++i) {
+        m_model.sentence(i).numberVisible = toNumbers;
+        m_model.sentence(i).voiceVisible = !toNumbers;
+    }
+    m_state.ShowSenIndex = toNumbers ? 1 : 0;
+    SetEnglishMode();
+    SetVScroll();
+}
+
+void TextPages::SetKeyImage()
+{
+    fulltext::SetKeyImage(m_model, layoutInput(), records());
+    repaint();
+}
+
+// --- Geometry and scrolling ------------------------------------------------------------------
+
+void TextPages::applyFullTextGeometry()
+{
+    const int w = int(std::lround(m_look.px(m_model.contentWidth)));
+    const int h = int(std::lround(m_look.px(m_model.contentHeight)));
+    m_fullContent->setGeometry(0, int(std::lround(m_look.px(m_fullTop))), w > 0 ? w : m_fullContent->width(),
+                               qMax(1, h));
+    m_fullBars->thumb->move(m_fullBars->thumb->x(), int(std::lround(m_look.px(m_fullThumb))));
+}
+
+void TextPages::applyRecallGeometry()
+{
+    const int h = int(std::lround(m_look.px(m_model.recallContentHeight)));
+    m_recallContent->resize(m_recallContent->width(), qMax(1, h));
+}
+
+ScrollGeometry TextPages::fullGeometry() const
+{
+    ScrollGeometry g = pageGeometry(m_look.tw(m_fullViewport->height()), m_look.tw(m_fullContent->height()), r());
+    g.upTop = m_look.tw(m_fullBars->up->y());
+    g.downTop = m_look.tw(m_fullBars->down->y());
+    g.thumbH = m_look.tw(m_fullBars->thumb->height());
+    return g;
+}
+
+ScrollGeometry TextPages::recallGeometry() const
+{
+    ScrollGeometry g =
+        pageGeometry(m_look.tw(m_recallViewport->height()), m_look.tw(m_recallContent->height()), r());
+    g.upTop = m_look.tw(m_recallBars->up->y());
+    g.downTop = m_look.tw(m_recallBars->down->y());
+    g.thumbH = m_look.tw(m_recallBars->thumb->height());
+    return g;
+}
+
+// The widgets hold pixels; the positions keep their twips until someone else moves them.
+double TextPages::fullTextContentTop() const
+{
+    return int(std::lround(m_look.px(m_fullTop))) == m_fullContent->y() ? m_fullTop : m_look.tw(m_fullContent->y());
+}
+double TextPages::recallContentTop() const
+{
+    return int(std::lround(m_look.px(m_recallTop))) == m_recallContent->y() ? m_recallTop
+                                                                            : m_look.tw(m_recallContent->y());
+}
+double TextPages::fullTextThumbTop() const
+{
+    const int y = m_fullBars->thumb->y();
+    return int(std::lround(m_look.px(m_fullThumb))) == y ? m_fullThumb : m_look.tw(y);
+}
+double TextPages::recallThumbTop() const
+{
+    const int y = m_recallBars->thumb->y();
+    return int(std::lround(m_look.px(m_recallThumb))) == y ? m_recallThumb : m_look.tw(y);
+}
+
+void TextPages::setFullTop(double contentTop, std::optional<double> thumbTop)
+{
+    m_fullTop = contentTop;
+    m_fullContent->move(m_fullContent->x(), int(std::lround(m_look.px(contentTop))));
+    if (thumbTop) {
+        m_fullThumb = *thumbTop;
+        m_fullBars->thumb->move(m_fullBars->thumb->x(), int(std::lround(m_look.px(*thumbTop))));
+    }
+}
+
+void TextPages::setRecallTop(double contentTop, std::optional<double> thumbTop)
+{
+    m_recallTop = contentTop;
+    m_state.MainPictureTop = contentTop;
+    m_recallContent->move(m_recallContent->x(), int(std::lround(m_look.px(contentTop))));
+    if (thumbTop) {
+        m_recallThumb = *thumbTop;
+        m_state.MoveImageTop = *thumbTop;
+        m_recallBars->thumb->move(m_recallBars->thumb->x(), int(std::lround(m_look.px(*thumbTop))));
+    }
+}
+
+void TextPages::SetVScroll()
+{
+    m_fullBars->setActive(fullGeometry().barsVisible());
+    m_recallBars->setActive(recallGeometry().barsVisible());
+}
+
+void TextPages::AllSen()
+{
+    markCurrentSentence();
+    const int k = qBound(0, m_state.SenLabelStart, m_model.AllWordCount);
+    const double anchor = m_model.AllWordTextLabel.isEmpty() ? 0 : m_model.label(k).box.top;
+    const ScrollGeometry g = fullGeometry();
+    const CentreResult c =
+        centreOn(fullTextContentTop(), fullTextThumbTop(), anchor, g, m_state.f.toInt() == 1);
+    setFullTop(c.contentTop, c.thumbMoved ? std::optional<double>(c.thumbTop) : std::nullopt);
+}
+
+void TextPages::TextSen()
+{
+    const int f = int(m_state.f.toInt());
+    if (f < 1 || f > m_model.AllSenCount)
+        return;
+    const ScrollGeometry g = recallGeometry();
+    const CentreResult c = centreOn(recallContentTop(), recallThumbTop(), m_model.sentence(f).english.top, g, false);
+    setRecallTop(c.contentTop, c.thumbMoved ? std::optional<double>(c.thumbTop) : std::nullopt);
+}
+
+void TextPages::stepFullText(bool up)
+{
+    const ScrollGeometry g = fullGeometry();
+    if (!g.barsVisible())
+        return;
+    const double top = up ? stepUp(fullTextContentTop(), g) : stepDown(fullTextContentTop(), g);
+    setFullTop(top, thumbTopFor(top, g));
+    m_services.invoke(u"SetFoc");
+    hideWordCard();
+}
+
+void TextPages::stepRecall(bool up)
+{
+    const ScrollGeometry g = recallGeometry();
+    if (!g.barsVisible())
+        return;
+    const double top = up ? stepUp(recallContentTop(), g) : stepDown(recallContentTop(), g);
+    setRecallTop(top, thumbTopFor(top, g));
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::fullTextKey(int keyCode)
+{
+    if (!m_fullBars->thumb->isVisibleTo(m_fullPanel) || (keyCode != 38 && keyCode != 40))
+        return;
+    hideWordCard();
+    m_bubble->hide();
+    const ScrollGeometry g = fullGeometry();
+    const double top = keyCode == 38 ? stepUp(fullTextContentTop(), g) : stepDown(fullTextContentTop(), g);
+    setFullTop(top, thumbTopFor(top, g));
+}
+
+void TextPages::recallKey(int keyCode)
+{
+    if (!m_recallBars->thumb->isVisibleTo(m_recallPanel) || (keyCode != 38 && keyCode != 40))
+        return;
+    hideWordCard();
+    m_bubble->hide();
+    const ScrollGeometry g = recallGeometry();
+    const double top = keyCode == 38 ? stepUp(recallContentTop(), g) : stepDown(recallContentTop(), g);
+    setRecallTop(top, thumbTopFor(top, g));
+}
+
+void TextPages::hideWordCard() { m_services.invoke(u"HideWordCard"); }
+
+void TextPages::hideNamed(QStringView name)
+{
+    if (QWidget *w = m_controls ? m_controls->find(name) : nullptr)
+        w->hide();
+}
+
+// --- Recall covers -------------------------------------------------------------------------
+
+QString TextPages::coverHintText() const { return m_recallHint->text(); }
+
+void TextPages::PointChinese()
+{
+    m_recallHint->setText(coverHint(1));
+    applyCoverMode(m_model, 1);
+    m_state.ClickMode = 1;
+    repaint();
+}
+
+void TextPages::PointEnglish()
+{
+    m_recallHint->setText(coverHint(2));
+    applyCoverMode(m_model, 2);
+    m_state.ClickMode = 2;
+    repaint();
+}
+
+void TextPages::PointEnglishChinese()
+{
+    m_recallHint->setText(coverHint(3));
+    applyCoverMode(m_model, 3);
+    m_state.ClickMode = 3;
+    repaint();
+}
+
+void TextPages::ResetCommand_Click()
+{
+    applyCoverMode(m_model, int(m_state.ClickMode.toInt()));
+    setRecallTop(0, 255 * r());
+    repaint();
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::RSW_Click(int index)
+{
+    m_services.invoke(u"VoicePause");
+    if (index == 1)
+        PointChinese();
+    else if (index == 0)
+        PointEnglish();
+    else if (index == 2)
+        PointEnglishChinese();
+    m_services.invoke(u"SetFoc");
+    for (int k = 0; k < 3; ++k)
+        m_services.check(element("Form2.RSW", k), k == index);
+}
+
+void TextPages::OptionCommand_Click()
+{
+    m_services.popupMenu(u"Form2.Yl");
+    const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
+    const int item = mode == 1 ? 1 : mode == 2 ? 0 : mode == 3 ? 2 : -1;
+    for (int k = 0; k < 3; ++k)
+        m_services.check(element("Form2.RSW", k), k == item);
+}
+
+void TextPages::FaceColor_Click(int index)
+{
+    if (!m_services.chooseColour)
+        return;
+    const bool english = index == 0;
+    const QRgb current = english ? m_look.englishCover.rgb() : m_look.chineseCover.rgb();
+    const std::optional<unsigned> chosen = m_services.chooseColour(current);
+    if (!chosen)
+        return;
+    const qint64 number = values::colourNumber(chosenCoverColour(QRgb(*chosen)));
+    (english ? m_state.EnglishCoverColour : m_state.ChineseCoverColour) = number;
+    applyCoverColours();
+    m_services.invoke(u"LoadData");
+}
+
+// --- Display filters ------------------------------------------------------------------------
+
+void TextPages::setKeyMenus(bool keyView)
+{
+    for (const char16_t *item : {u"Form2.SetKeySen", u"Form2.ymk(0)", u"Form2.ymk(1)", u"Form2.ymk(2)",
+                                 u"Form2.ymk(3)", u"Form2.ymk(4)", u"Form2.ymk(7)", u"Form2.ShowTextMode(3)"})
+        m_services.menuVisible(item, !keyView);
+    if (keyView)
+        m_services.menuVisible(u"Form2.SetSenColor", false);
+    m_services.menuEnabled(u"Form2.WordSetSen", !keyView);
+    m_services.menuEnabled(u"Form2.WebListWord(3)", !keyView);
+}
+
+void TextPages::ShowTextMode_Click(int index)
+{
+    m_services.check(u"Form2.ShowTextMode(0)", index == 0);
+    m_services.check(u"Form2.ShowTextMode(1)", index == 1);
+    if (index == 0) {
+        m_state.ShowLessonMode = 0;
+        ShowAllSen();
+        m_services.menuVisible(u"Form2.ShowKeySen", true);
+        m_services.menuVisible(u"Form2.SetSenColor", !(m_state.TM25 == u"0"));
+    } else if (index == 1) {
+        m_state.ShowLessonMode = 1;
+        ShowKeySen();
+        m_services.menuVisible(u"Form2.ShowKeySen", false);
+    }
+}
+
+void TextPages::ShowKeySen()
+{
+    // The whole lesson: the snapshot while the pages already hold only key sentences,
+    // the pages' records otherwise (right after a lesson was read).
+    const QStringList whole = m_pagesFiltered && m_keyView ? m_keyView->wholeLesson() : records();
+    std::optional<KeySentenceView> view = KeySentenceView::build(whole);
+    if (!view) {
+        // The view is off at once, so that a save in the next 300 ms writes this lesson.
+        m_state.ShowLessonMode = 0;
+        m_keyView.reset();
+        if (m_services.setLabel2)
+            m_services.setLabel2({});
+        m_services.inform(QStringLiteral("当前课文中没有重点句，系统将自动切换回“显示全文”模式，请添加重点句后再选择“只显示重点句”模式"));
+        if (m_services.showWindow)
+            m_services.showWindow(u"Form20");
+        m_services.timer(u"Timer25(22)", true);
+        m_services.menuEnabled(u"Form2.WordSetSen", true);
+        return;
+    }
+    m_services.check(u"Form2.ShowTextMode(1)", true);
+    m_services.check(u"Form2.ShowTextMode(0)", false);
+    m_state.ShowLessonMode = 1;
+    m_state.CurrentKeyMode = true;
+    setKeyMenus(true);
+    m_keyView = std::move(view);
+    m_state.PointSenText = m_keyView->PointSenText();
+    if (m_services.setLabel2)
+        m_services.setLabel2(m_keyView->wholeLesson());
+    m_state.LessonData = m_state.PointSenText;
+    m_pagesFiltered = true;
+    m_services.invoke(u"msx");
+    m_state.CurrentKeyMode = false;
+}
+
+void TextPages::ShowAllSen()
+{
+    setKeyMenus(false);
+    m_services.menuVisible(u"Form2.SetSenColor", true);
+    m_keyView.reset();
+    m_pagesFiltered = false;
+    if (m_services.setLabel2)
+        m_services.setLabel2({});
+    m_state.LessonData = m_state.LastData;
+    m_services.invoke(u"LoadData");
+    if (m_state.TM25 == u"0") {
+        m_look.keyBackgroundShown = false;
+        repaint();
+    }
+}
+
+void TextPages::wsd()
+{
+    m_services.check(u"Form2.ShowTextMode(1)", true);
+    m_services.check(u"Form2.ShowTextMode(0)", false);
+    m_state.ShowLessonMode = 1;
+    m_state.CurrentKeyMode = true;
+    setKeyMenus(true);
+    m_pagesFiltered = true;
+    m_services.invoke(u"msx");
+    m_state.CurrentKeyMode = false;
+}
+
+void TextPages::keyViewFallBack()
+{
+    m_state.ShowLessonMode = 0;
+    m_services.check(u"Form2.ShowTextMode(0)", true);
+    m_services.check(u"Form2.ShowTextMode(1)", false);
+    for (const char16_t *item : {u"Form2.ShowKeySen", u"Form2.SetKeySen", u"Form2.ymk(0)", u"Form2.ymk(1)",
+                                 u"Form2.ymk(2)", u"Form2.ymk(3)", u"Form2.ymk(4)", u"Form2.ymk(7)",
+                                 u"Form2.ShowTextMode(3)"})
+        m_services.menuVisible(item, true);
+}
+
+void TextPages::syncKeySentences()
+{
+    if (m_state.ShowLessonMode.toInt() != 1 || !m_keyView || !m_pagesFiltered || !m_services.record)
+        return;
+    for (int f = 1; f <= m_keyView->shownCount() && f <= m_state.AllSenCount.toInt(); ++f)
+        m_keyView->copyBack(f, m_services.record(f));
+    if (m_services.setLabel2)
+        m_services.setLabel2(m_keyView->wholeLesson());
+}
+
+// --- Copy, Chinese on demand, annotation box -------------------------------------------------
+
+QString TextPages::CopyTo()
+{
+    QList<CopySentence> sentences;
+    for (int i = 1; i <= m_model.AllSenCount; ++i) {
+        const SentenceItems &s = m_model.sentence(i);
+        sentences.append({s.numberCaption, s.englishCaption, s.chineseCaption});
+    }
+    const QString text = copyText(sentences, m_showIndexCaption == u"隐藏句子序号",
+                                  m_state.AllChineseCheck.toInt() != 0);
+    if (m_services.copyToClipboard)
+        m_services.copyToClipboard(text);
+    else if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    return text;
+}
+
+void TextPages::placeBubble(int first, int last, int heightLabel, bool pictureBook, double rr)
+{
+    const int f = int(m_state.f.toInt());
+    m_bubbleText->setText(f >= 1 && f <= m_model.AllSenCount ? m_model.sentence(f).chineseCaption : QString());
+    const auto label = [this](int k) -> const Rect & { return m_model.label(qBound(0, k, m_model.AllWordCount)).box; };
+    double left = label(1).left;
+    if (pictureBook)
+        left = label(first).top == label(last).top ? label(first).left : label(last).left;
+    const double top = label(last).top + label(heightLabel).height + 30 * rr;
+    const QFontMetricsF fm(m_bubbleText->font());
+    double w = m_look.tw(fm.horizontalAdvance(m_bubbleText->text()));
+    double h = m_look.tw(fm.height());
+    const double lineWidth = m_state.TextLineWidth;
+    if (w > lineWidth && lineWidth > 0) {
+        h = double(values::intDiv(w + 45 * rr, lineWidth) + 1) * h;
+        w = lineWidth;
+    }
+    m_bubbleText->setWordWrap(w >= lineWidth);
+    m_bubbleText->setGeometry(int(m_look.px(45 * rr)), int(m_look.px(30 * rr)), int(std::ceil(m_look.px(w))),
+                              int(std::ceil(m_look.px(h))));
+    QRect box(int(m_look.px(left)), int(m_look.px(top)), int(std::ceil(m_look.px(w + 60 * rr))),
+              int(std::ceil(m_look.px(h + 90 * rr))));
+    if (m_bubble->layout())
+        m_bubble->layout()->setEnabled(false);
+    m_bubble->setGeometry(box);
+    m_bubble->show();
+    m_bubble->raise();
+}
+
+void TextPages::AutoShowChinese()
+{
+    const double rr = r();
+    const int mode = int(m_state.ModeIndex.toInt());
+    const int f = int(m_state.f.toInt());
+    if (mode == 1) {
+        if (m_state.AllChineseCheck.toInt() == 0) {
+            int last = 0;
+            for (int j = m_model.AllWordCount; j >= 1; --j)
+                if (m_model.AllWordLine[j].visible) {
+                    last = j;
+                    break;
+                }
+            // Without an underlined sentence the bubble goes under the current sentence.
+            if (last == 0)
+                last = qMin(m_model.AllWordCount, m_state.SenLabelStart + 1);
+            placeBubble(last, last, last, isPictureBookCourse(), rr);
+            if (!isPictureBookCourse()) {
+                QRect g = m_bubble->geometry();
+                g.moveTop(int(m_look.px(m_model.label(qMax(0, last - 1)).box.top + m_model.label(last).box.height +
+                                        30 * rr)));
+                m_bubble->setGeometry(g);
+            }
+        }
+        const double viewW = m_look.tw(m_fullViewport->width());
+        const double boxLeft = m_look.tw(m_bubble->x()), boxW = m_look.tw(m_bubble->width());
+        if (boxLeft + boxW > viewW)
+            m_bubble->move(int(m_look.px(viewW - boxW - 485 * rr)), m_bubble->y());
+    }
+    if (mode == 3 && f >= 1 && f <= m_model.AllSenCount) {
+        m_model.sentence(f).chineseCovered = false;
+        repaint();
+    }
+    if (m_controls) {
+        const auto swap = [this](QStringView hide, QStringView show) {
+            if (QWidget *w = m_controls->find(hide))
+                w->hide();
+            if (QWidget *w = m_controls->find(show))
+                w->show();
+        };
+        swap(u"Label1(122)", u"ClickWordChineseLabel");
+        swap(u"Label1(115)", u"WriteWordChineseLabel");
+        swap(u"Label1(114)", u"SenChineseLabel");
+        swap(u"Label1(119)", u"Label1(118)");
+        swap(u"Label1(121)", u"Label1(120)");
+        swap(u"Label1(117)", u"Label1(116)");
+        swap(u"Label1(151)", u"VoiceChineseTextLabel");
+        auto *dictation = m_controls->findAs<QLabel>(u"WriteSenChineseLabel");
+        auto *sentence = m_controls->findAs<QLabel>(u"SenChineseLabel");
+        if (dictation && sentence) {
+            dictation->setText(sentence->text());
+            dictation->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+        }
+    }
+    m_services.invoke(u"ShowSenNoteAfterChinese");
+    if (mode == 12)
+        m_services.invoke(u"GrowMiniForChinese");
+}
+
+void TextPages::SetAnnoShow()
+{
+    QWidget *box = m_controls ? m_controls->find(u"Picture7(22)") : nullptr;
+    if (!box)
+        return;
+    const double rr = r();
+    const Rect &a = m_model.label(qBound(0, m_state.SenLabelStart, m_model.AllWordCount)).box;
+    QWidget *window = m_fullPanel->window();
+    const QPoint panel = m_fullPanel->mapTo(window, QPoint(0, 0));
+    const double panelLeft = m_look.tw(panel.x()), panelTop = m_look.tw(panel.y());
+    double left = panelLeft + 2 * a.left - m_look.tw(m_fullViewport->x()) - m_look.tw(m_fullContent->x()) - 375 * rr;
+    double top = panelTop + a.top + m_look.tw(m_fullViewport->y()) + m_look.tw(m_fullContent->y()) + a.height + 60 * rr;
+    box->raise();
+    const double boxW = m_look.tw(box->width()), boxH = m_look.tw(box->height());
+    const double winW = m_look.tw(window->width()), winH = m_look.tw(window->height());
+    if (left + boxW > winW)
+        left = winW - boxW - 230 * rr;
+    if (top + boxH > winH)
+        top = winH - boxH - 420 * rr;
+    const QPoint inParent = box->parentWidget() ? box->parentWidget()->mapFrom(window, QPoint(int(m_look.px(left)), int(m_look.px(top))))
+                                                : QPoint(int(m_look.px(left)), int(m_look.px(top)));
+    box->move(inParent);
+    box->show();
+}
+
+} // namespace fulltext

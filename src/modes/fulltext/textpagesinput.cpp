@@ -1,0 +1,612 @@
+#include "modes/fulltext/textpages.h"
+
+#include "app/form1state.h"
+#include "modes/fulltext/fulltextinput.h"
+#include "modes/fulltext/recallcovers.h"
+#include "window/controlmap.h"
+
+#include <QWidget>
+
+// The mouse input of the two text pages.
+
+namespace fulltext {
+
+
+namespace {
+const QString mouseDown = QStringLiteral("\\SETTING\\Sound\\MouDown.wav");
+const QString mouseUp = QStringLiteral("\\SETTING\\Sound\\MouUp.wav");
+} // namespace
+
+void TextPages::onFullTextEvent(const PageEvent &e)
+{
+    ensureModel();
+    switch (e.target) {
+    case Target::Word:
+        if (e.kind == PageEvent::Down)
+            wordDown(e.index, e.button);
+        else if (e.kind == PageEvent::Up)
+            wordUp(e.index, e.button);
+        else if (e.kind == PageEvent::Move)
+            wordMove(e.index);
+        else if (e.kind == PageEvent::Click)
+            m_bubble->hide();
+        else if (e.kind == PageEvent::DblClick)
+            chineseBubble(e.index);
+        break;
+    case Target::Voice:
+        if (e.kind == PageEvent::Down)
+            voiceDown(e.index);
+        else if (e.kind == PageEvent::Up)
+            voiceUp(e.index, e.button);
+        break;
+    case Target::Note:
+        if (e.kind == PageEvent::Click) {
+            m_state.f = e.index;
+            m_services.invoke(u"LoadSentence");
+            SetAnnoShow();
+        }
+        break;
+    case Target::Chinese:
+        chineseLineEvent(e);
+        break;
+    case Target::Content:
+    case Target::Viewport:
+    case Target::Key:
+        if (e.kind == PageEvent::Click)
+            contentClick(e.target != Target::Viewport);
+        else if (e.kind == PageEvent::Down)
+            contentDown(e.target == Target::Viewport, e.button);
+        else if (e.kind == PageEvent::Move)
+            fullTextMove(e.target == Target::Viewport ? Target::Viewport : Target::Content);
+        break;
+    case Target::Panel:
+        if (e.kind == PageEvent::Click) {
+            hideWordCard();
+            hideNamed(u"Picture7(49)");
+            m_services.invoke(u"SetFoc");
+            m_state.WordEditMode = false;
+        } else if (e.kind == PageEvent::Move) {
+            fullTextMove(Target::Panel);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TextPages::wordDown(int k, Qt::MouseButton button)
+{
+    m_state.ski = true;
+    m_services.invoke(u"SetFoc");
+    m_state.WordPessMode = false;
+    m_state.ViewMode = 1;
+    m_state.HoverReadRow = 0;
+    m_state.SeeMode = 1;
+    m_state.nzc = k;
+    if (button == Qt::LeftButton)
+        m_services.timer(m_state.AllMiniWord ? u"Timer25(34)" : u"Timer25(39)", true);
+}
+
+void TextPages::wordUp(int k, Qt::MouseButton button)
+{
+    m_state.SeeMode = 1;
+    if (m_state.ModeIndex.toInt() != 1)
+        return;
+    for (const char16_t *t : {u"Timer25(39)", u"Timer25(26)", u"Timer25(34)"})
+        m_services.timer(t, false);
+    m_state.WordEditMode = false;
+    m_state.ViewMode = 1;
+    m_state.HoverReadRow = 0;
+    m_state.MenuWordSen = false;
+    if (button == Qt::LeftButton) {
+        const SentenceSpan span = locateSentence(m_model, k);
+        sentenceBranch(k, span);
+        if (m_state.AllMiniWord)
+            lookupBranch(k);
+    } else if (button == Qt::RightButton) {
+        lookupBranch(k);
+    }
+    hideNamed(u"Picture7(49)");
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::sentenceBranch(int k, const SentenceSpan &span)
+{
+    const double rr = r();
+    m_state.NoteReadSen = true;
+    ++m_wordReleases;
+    const Rect &b = m_model.label(k).box;
+    const QPoint tipAt(int(m_look.px(b.right() + 60 * rr)), int(m_look.px(b.bottom() + 30 * rr)));
+    const qint64 starts = m_state.StartCount.toInt();
+    m_tip41->setVisible(m_wordReleases <= 1 && starts <= 2);
+    m_tip41->move(tipAt);
+    m_tip30->setVisible(m_wordReleases == 2 && starts <= 1);
+    m_tip30->move(tipAt);
+    m_state.CurrentReadCount = 0;
+    m_lastSpan[0] = span.S;
+    m_lastSpan[1] = span.E;
+    m_state.f = span.f;
+    m_services.invoke(u"LoadSentence");
+    markCurrentSentence();
+    if (beginsWithLetter(m_model.label(k).caption)) {
+        m_state.TokenIndex = k - span.S;
+        m_state.UserWordIndex = m_state.TokenIndex;
+    }
+    m_services.invoke(u"GetWord");
+    m_services.invoke(u"VoiceSetPosition");
+    if (m_state.AllReadCount.toNumber() > 0)
+        m_services.invoke(u"VoicePlay");
+    m_services.timer(u"ReadTimer", true);
+    m_services.invoke(u"CloseTimer");
+    hideWordCard();
+    m_services.invoke(u"SetAllKeySen");
+    if (m_state.ShiftHeld) {
+        if (m_state.CurrentBook != u"我的笔记本")
+            m_services.invoke(u"SetNote");
+        else if (m_state.ShowLessonMode.toInt() == 1)
+            m_services.inform(QStringLiteral("请切换回“显示全文”模式再删除"));
+        else
+            m_services.invoke(u"ToDel");
+    }
+}
+
+void TextPages::lookupBranch(int k)
+{
+    m_state.NoteReadSen = false;
+    const int pick = wordPick(m_model, k);
+    m_tip41->hide();
+    if (pick == 0)
+        return; // no word in this sentence: nothing is looked up
+    m_state.AllCurrentWord = pick;
+    const SentenceSpan span = locateSentence(m_model, pick);
+    m_lastSpan[0] = span.S;
+    m_lastSpan[1] = span.E;
+    m_state.f = span.f;
+    m_services.invoke(u"LoadSentence");
+    markCurrentSentence();
+    m_state.TokenIndex = pick - span.S;
+    m_services.invoke(u"GetWordToken");
+    m_services.invoke(u"SetAllKeyWord");
+    m_state.UserWordIndex = m_state.TokenIndex;
+    m_services.invoke(u"GetWord");
+    m_services.timer(u"ReadTimer", false);
+    m_state.TokenIndex = pick - span.S;
+    m_services.invoke(u"GetWordToken");
+    m_state.CurrentWord = m_state.TokenWord;
+    for (const char16_t *p : {u"FindCurrentWord", u"WordPictureSet", u"ShowWordPicture", u"ReadWord",
+                              u"SetWordCommand"})
+        m_services.invoke(p);
+    const QString record = m_services.record ? m_services.record(span.f) : QString();
+    if (!(m_state.CurrentBook.contains(QStringLiteral("自建")) && record.contains(QStringLiteral("#0#0#")))) {
+        m_services.invoke(u"VoiceSetPosition");
+        m_services.invoke(u"VoicePlay");
+        m_services.invoke(u"VoicePause");
+    }
+}
+
+void TextPages::holdAction(int timerIndex)
+{
+    m_services.timer(timerIndex == 39 ? u"Timer25(39)" : u"Timer25(34)", false);
+    m_state.WordPessMode = true;
+    m_state.NoteReadSen = false;
+    const int pick = wordPick(m_model, int(m_state.nzc.toInt()));
+    m_tip41->hide();
+    if (pick == 0)
+        return;
+    m_state.nzc = pick;
+    m_state.AllCurrentWord = pick;
+    const SentenceSpan span = locateSentence(m_model, pick);
+    m_state.f = span.f;
+    m_services.invoke(u"LoadSentence");
+    markCurrentSentence();
+    m_state.TokenIndex = pick - span.S;
+    m_services.invoke(u"GetWordToken");
+    m_services.invoke(u"SetAllKeyWord");
+    m_state.UserWordIndex = m_state.TokenIndex;
+    m_services.invoke(u"GetWord");
+    m_services.timer(u"ReadTimer", false);
+    m_state.TokenIndex = pick - span.S;
+    m_services.invoke(u"GetWordToken");
+    m_state.CurrentWord = m_state.TokenWord;
+    m_services.invoke(u"FindCurrentWord");
+    m_services.invoke(u"VoicePause");
+    if (timerIndex == 39) {
+        m_services.timer(u"Timer25(38)", true);
+        m_services.invoke(u"ReadWord");
+        m_state.ModeIndex = 6;
+    } else {
+        if (m_services.holds(u"Form2.CurrentWordRead"))
+            m_services.invoke(u"ReadWord");
+        m_state.ModeIndex = 9;
+    }
+    m_services.invoke(u"ModeSelect");
+    m_services.invoke(u"SetFoc");
+    m_services.invoke(u"MoveTabMarker");
+    if (m_controls)
+        if (QWidget *tip = m_controls->find(timerIndex == 39 ? u"Picture7(63)" : u"Picture7(59)"))
+            tip->show();
+    hideNamed(u"Picture7(49)");
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::wordMove(int k)
+{
+    m_state.ViewMode = 1;
+    m_state.HoverReadRow = 0;
+    if (!m_state.WordEditMode && k != m_lastHovered && beginsWithLetter(m_model.label(k).caption))
+        m_services.timer(u"Timer25(26)", true);
+    m_lastHovered = k;
+}
+
+void TextPages::voiceDown(int i)
+{
+    // The pressed look: 15 twips right and down, unscaled.
+    m_model.sentence(i).voice.left += 15;
+    m_model.sentence(i).voice.top += 15;
+    m_iconPressed = true;
+    m_services.sound(mouseDown);
+    repaint();
+}
+
+void TextPages::voiceUp(int i, Qt::MouseButton button)
+{
+    m_state.ViewMode = 1;
+    m_state.SeeMode = 1;
+    m_state.HoverReadRow = 0;
+    ++m_iconReleases;
+    if (m_iconPressed) {
+        m_model.sentence(i).voice.left -= 15;
+        m_model.sentence(i).voice.top -= 15;
+        m_iconPressed = false;
+    }
+    m_services.sound(mouseUp);
+    m_state.f = i;
+    m_services.invoke(u"LoadSentence");
+    markCurrentSentence();
+    for (const char16_t *p : {u"GetWord", u"VoiceSetPosition", u"VoicePlay"})
+        m_services.invoke(p);
+    m_services.timer(u"ReadTimer", true);
+    m_services.invoke(u"CloseTimer");
+    if (!m_state.Option3) {
+        m_tip30->setVisible(m_iconReleases <= 3 && m_state.StartCount.toInt() == 1);
+        m_tip30->move(m_tip30->x(), int(m_look.px(m_model.sentence(i).voice.top + 330 * r())));
+        if (button == Qt::RightButton)
+            m_services.popupMenu(u"Form2.RightMenu");
+    }
+    m_services.invoke(u"SetFoc");
+    repaint();
+}
+
+void TextPages::contentClick(bool content)
+{
+    m_state.MenuWordSen = false;
+    hideWordCard();
+    m_tip41->hide();
+    m_tip30->hide();
+    m_bubble->hide();
+    hideNamed(u"Picture7(49)");
+    if (content)
+        m_hint8->hide();
+    m_state.NoteReadSen = true;
+    m_services.invoke(u"VoicePause");
+    m_state.WordEditMode = false;
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::captionKeySen()
+{
+    const int first = m_state.SenLabelStart + 1;
+    const bool key = first >= 1 && first <= m_model.AllWordCount && m_model.label(first).opaque;
+    m_services.menuCaption(u"Form2.SetKeySen", key ? QStringLiteral("取消当前句为重点句")
+                                                   : QStringLiteral("将当前句设为重点句"));
+}
+
+void TextPages::contentDown(bool viewport, Qt::MouseButton button)
+{
+    m_state.SeeMode = 1;
+    if (button == Qt::RightButton) {
+        captionKeySen();
+        m_services.popupMenu(u"Form2.AllModeSet");
+    }
+    if (viewport)
+        m_bubble->hide();
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::followFocus(Variant &count)
+{
+    m_state.TreeMoveCount = QStringLiteral("0");
+    count = count.toNumber() + 1;
+    if (count.toNumber() < 5)
+        m_services.invoke(u"SetFoc");
+}
+
+void TextPages::fullTextMove(Target target)
+{
+    if (target == Target::Panel) {
+        followFocus(m_state.FullTextMoveCount);
+        if (m_state.WordStudyIndex.toInt() == 3)
+            m_services.timer(u"Timer25(14)", false);
+        if (!m_state.WordEditMode)
+            m_services.timer(u"Timer25(26)", true);
+        return;
+    }
+    m_state.ViewMode = 1;
+    m_state.HoverReadRow = 0;
+    if (!m_state.MenuWordSen)
+        hideNamed(u"Picture7(49)");
+    if (target == Target::Content) {
+        m_hint8->hide();
+        followFocus(m_state.FullTextMoveCount);
+    }
+    if (m_state.WordStudyIndex.toInt() == 3)
+        m_services.timer(u"Timer25(14)", false);
+    if (m_state.CurrentBook == u"我的笔记本") {
+        m_state.SenSetWord = false;
+        m_state.AllSetWord = false;
+        m_state.CtrlHeld = false;
+        m_state.ShiftHeld = false;
+    }
+    if (!m_state.WordEditMode)
+        m_services.timer(u"Timer25(26)", true);
+    if (m_state.TM24 == u"0")
+        m_bubble->hide();
+    for (const char16_t *tip : {u"Picture7(61)", u"Picture7(67)", u"Picture7(71)"})
+        hideNamed(tip);
+    if (target == Target::Content)
+        hideNamed(u"ModeShape(29)");
+}
+
+void TextPages::chineseLineEvent(const PageEvent &e)
+{
+    if (e.kind == PageEvent::Click) {
+        hideWordCard();
+        hideNamed(u"Picture7(49)");
+        m_services.timer(u"Timer25(26)", false);
+        m_state.WordEditMode = false;
+    } else if (e.kind == PageEvent::Down) {
+        m_state.SeeMode = 1;
+        if (e.button == Qt::RightButton) {
+            captionKeySen();
+            m_services.popupMenu(u"Form2.AllModeSet");
+        }
+    } else if (e.kind == PageEvent::Move) {
+        m_state.ViewMode = 1;
+        m_state.HoverReadRow = 0;
+        if (!m_state.WordEditMode)
+            m_services.timer(u"Timer25(26)", true);
+    }
+}
+
+void TextPages::chineseBubble(int k)
+{
+    const double rr = r();
+    if (m_state.AllChineseCheck.toInt() == 0)
+        placeBubble(m_lastSpan[0] + 1, m_lastSpan[1], k, isPictureBookCourse(), rr);
+    const double viewW = m_look.tw(m_fullViewport->width());
+    const double left = m_look.tw(m_bubble->x()), width = m_look.tw(m_bubble->width());
+    if (left + width > viewW)
+        m_bubble->move(int(m_look.px(viewW - width - 485 * rr)), m_bubble->y());
+}
+
+// --- Recall page ----------------------------------------------------------------------------
+
+void TextPages::onRecallEvent(const PageEvent &e)
+{
+    ensureModel();
+    const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
+    switch (e.target) {
+    case Target::English:
+        if (e.kind == PageEvent::Down && e.button == Qt::LeftButton && (mode == 2 || mode == 3))
+            m_services.sound(mouseDown);
+        else if (e.kind == PageEvent::Up)
+            englishUp(e.index, e.button, e.x - m_model.sentence(e.index).text2.left,
+                      e.y - m_model.sentence(e.index).text2.top);
+        else if (e.kind == PageEvent::Move) {
+            m_state.ViewMode = mode == 1 || mode == 3 ? 1 : 2;
+            hoverPlay(e.index);
+        }
+        break;
+    case Target::ChineseText:
+    case Target::ChinesePoint:
+        if (e.kind == PageEvent::Down && (mode == 1 || mode == 3))
+            m_services.sound(mouseDown);
+        else if (e.kind == PageEvent::Up)
+            chineseUp(e.index, e.target);
+        else if (e.kind == PageEvent::Move) {
+            hoverPlay(e.index);
+            if (e.target == Target::ChinesePoint) {
+                if (!m_state.WordEditMode)
+                    m_services.timer(u"Timer25(26)", true);
+            } else {
+                m_state.SenSetWord = false;
+                m_state.AllSetWord = false;
+                m_state.CtrlHeld = false;
+                m_state.ShiftHeld = false;
+            }
+        }
+        break;
+    case Target::Horn:
+        if (e.kind == PageEvent::Down)
+            hornDown(e.index);
+        else if (e.kind == PageEvent::Up)
+            hornUp(e.index, e.button);
+        break;
+    default:
+        recallBackground(e);
+        break;
+    }
+}
+
+void TextPages::setEnglishCovered(int i, bool covered)
+{
+    m_model.sentence(i).englishCovered = covered;
+    m_recallContent->update();
+}
+
+void TextPages::playOnce(int i)
+{
+    m_state.f = i;
+    m_services.invoke(u"LoadSentence");
+    markCurrentSentence();
+    for (const char16_t *p : {u"GetWord", u"VoiceSetPosition", u"VoicePlay"})
+        m_services.invoke(p);
+    m_services.timer(u"ReadTimer", true);
+    m_services.invoke(u"CloseTimer");
+}
+
+void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
+{
+    const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
+    if (button == Qt::LeftButton) {
+        if (mode == 2 || mode == 3) {
+            m_services.sound(mouseUp);
+            setEnglishCovered(i, !m_model.sentence(i).englishCovered);
+        }
+        m_state.f = i;
+        m_services.invoke(u"LoadSentence");
+        markCurrentSentence();
+        m_services.invoke(u"GetWord");
+        if (mode == 1) {
+            m_services.invoke(u"VoiceSetPosition");
+            m_services.invoke(u"VoicePlay");
+            m_services.timer(u"ReadTimer", true);
+            m_services.invoke(u"CloseTimer");
+        }
+    } else if (button == Qt::RightButton) {
+        m_state.f = i;
+        m_services.invoke(u"LoadSentence");
+        markCurrentSentence();
+        m_services.invoke(u"GetWord");
+        const QString text = m_model.sentence(i).englishCaption;
+        const int p = recallHitPosition(text, recallCharacterAt(m_model, m_look, i, x, y));
+        const LetterRun run = InstrText(text, p);
+        if (run.e > run.s && !run.run.isEmpty()) {
+            QStringList captions;
+            const SentenceSpan span{0, i > 1 ? 0 : 0, i};
+            int start = 0, markers = 0;
+            for (int k = 1; k <= m_model.AllWordCount && markers < i; ++k) {
+                if (m_model.label(k).isMarker()) {
+                    ++markers;
+                    if (markers == i - 1)
+                        start = k;
+                    continue;
+                }
+                if (markers == i - 1)
+                    captions.append(m_model.label(k).caption);
+            }
+            (void)span;
+            (void)start;
+            const int k = sentenceLabelFor(captions, run.run);
+            m_state.SenCurrentWord = k;
+            if (k > 0 && beginsWithLetter(captions[k - 1])) {
+                m_state.TokenIndex = k;
+                m_services.invoke(u"GetWordToken");
+                m_state.CurrentWriteIndex = k;
+                m_services.invoke(u"SetSenKeyWord");
+                m_state.UserWordIndex = k;
+                m_services.invoke(u"GetWord");
+                m_state.TokenIndex = k;
+                m_services.invoke(u"GetWordToken");
+                m_state.CurrentWord = m_state.TokenWord;
+                for (const char16_t *p : {u"FindCurrentWord", u"ReadWord", u"WordPictureSet", u"ShowWordPicture",
+                                          u"SetWordCommand"})
+                    m_services.invoke(p);
+            }
+        }
+    }
+    m_services.invoke(u"SetFoc");
+}
+
+void TextPages::chineseUp(int i, Target target)
+{
+    const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
+    hideWordCard();
+    if (mode == 1 || mode == 3) {
+        m_services.sound(mouseUp);
+        m_state.f = i;
+        m_services.invoke(u"LoadSentence");
+        markCurrentSentence();
+        m_services.invoke(u"GetWord");
+        m_services.invoke(u"VoicePause");
+        m_model.sentence(i).chineseCovered = !m_model.sentence(i).chineseCovered;
+        m_recallContent->update();
+    }
+    m_services.invoke(u"SetFoc");
+    if (target == Target::ChinesePoint) {
+        m_services.timer(u"Timer25(26)", false);
+        m_state.WordEditMode = false;
+    }
+}
+
+void TextPages::hoverPlay(int i)
+{
+    if (i < 1 || i > m_model.AllSenCount)
+        return;
+    if (m_model.sentence(i).englishCovered && m_state.ClickMode.toInt() == 3) {
+        if (i != m_hoverSenIndex)
+            playOnce(i);
+        m_hoverSenIndex = i;
+    }
+}
+
+void TextPages::hornDown(int i)
+{
+    m_model.sentence(i).horn.left += 15;
+    m_model.sentence(i).horn.top += 15 * r();
+    m_iconPressed = true;
+    m_services.sound(mouseDown);
+    m_recallContent->update();
+}
+
+void TextPages::hornUp(int i, Qt::MouseButton button)
+{
+    m_state.ViewMode = 1;
+    m_state.SeeMode = 1;
+    if (m_iconPressed) {
+        m_model.sentence(i).horn.left -= 15;
+        m_model.sentence(i).horn.top -= 15 * r();
+        m_iconPressed = false;
+    }
+    m_services.sound(mouseUp);
+    playOnce(i);
+    if (button == Qt::RightButton && !m_state.Option3)
+        m_services.popupMenu(u"Form2.RightMenu");
+    m_services.invoke(u"SetFoc");
+    m_recallContent->update();
+}
+
+void TextPages::recallBackground(const PageEvent &e)
+{
+    const bool panel = e.target == Target::Panel;
+    const bool content = e.target == Target::Content;
+    if (e.kind == PageEvent::Move) {
+        if (panel) {
+            followFocus(m_state.RecallMoveCount);
+            hideNamed(u"Picture7(8)");
+            if (!m_state.WordEditMode)
+                m_services.timer(u"Timer25(26)", true);
+        } else if (content) {
+            if (!m_state.WordEditMode)
+                m_services.timer(u"Timer25(26)", true);
+            followFocus(m_state.RecallMoveCount);
+        } else {
+            m_services.timer(u"Timer25(26)", true);
+        }
+    } else if (e.kind == PageEvent::Up && panel) {
+        hideWordCard();
+        m_state.WordEditMode = false;
+    } else if (e.kind == PageEvent::Click && !panel) {
+        hideWordCard();
+        m_services.invoke(u"SetFoc");
+        m_state.WordEditMode = false;
+    } else if (e.kind == PageEvent::Down && !panel) {
+        if (e.button == Qt::LeftButton)
+            m_services.invoke(u"VoicePause");
+        else if (e.button == Qt::RightButton)
+            OptionCommand_Click();
+        m_services.invoke(u"SetFoc");
+    }
+}
+
+} // namespace fulltext
