@@ -110,6 +110,9 @@ void WindowLayout::framePass()
     placeTreeAndTextFrames();
     placeVideoPage();
     placeSentenceWidth();
+    // Buttons and panels are windows of their own, which stay above the skin's pictures.
+    for (auto n : {u"MiniCommand", u"MaxCommand", u"NormalCommand", u"ExitCommand", u"Picture7(7)"})
+        runStep([&] { v.raise(n); });
 }
 
 void WindowLayout::tileTitleBand()

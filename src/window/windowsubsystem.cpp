@@ -30,8 +30,21 @@ WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window
             return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
         },
         m_calls);
-    if (hub)
+    connect(m_layout.get(), &WindowLayout::laidOut, this, [this] { m_laidOut = true; });
+    if (hub) {
         connect(hub, &AppHub::settingsRestored, this, &WindowSubsystem::applySettings);
+        connect(hub, &AppHub::startupFinished, this, &WindowSubsystem::applyStartBounds);
+    }
+}
+
+void WindowSubsystem::applyStartBounds()
+{
+    if (m_laidOut)
+        return;
+    if (m_state.WindowsMode == u"1")
+        m_frame->MaxCommand_Click();
+    else
+        m_frame->WinSize();
 }
 
 WindowSubsystem::~WindowSubsystem() = default;

@@ -37,6 +37,9 @@ public:
 
     // Start-up: the fonts and colours of the settings onto the controls.
     void applySettings();
+    // The end of start-up: when opening the lesson has not applied the saved bounds (it
+    // does so through MaxCommand_Click or WinSize), they are applied here.
+    void applyStartBounds();
 
 private:
     Form1State &m_state;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<QtFontChooser> m_chooser;
     std::unique_ptr<FontMenus> m_fonts;
     std::unique_ptr<ColourThemes> m_themes;
+    bool m_laidOut = false;
 };
 
 // When TALVENOR_SCREENSHOT names a file, the window is grabbed into it (PNG) shortly after
