@@ -1,0 +1,214 @@
+#include "modes/modeshost.h"
+
+#include "modes/keytable.h"
+#include "modes/modepages.h"
+#include "modes/modetable.h"
+#include "modes/mousehooks.h"
+#include "modes/widgetcontrols.h"
+#include "window/controlmap.h"
+#include "window/twips.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+ModesHost::ModesHost(Form1State &state, ControlMap &controls, QWidget *window, ModeServices external,
+                     ManualClock *clock, QObject *parent)
+    : QObject(parent), m_state(state), m_map(controls), m_window(window), m_external(std::move(external))
+{
+    auto ratio = [this] { return double(m_state.DpiRatio); };
+    m_services = m_external;
+    m_services.call = [this](QStringView name) {
+        if (!runProcedure(name) && m_external.call)
+            m_external.call(name);
+    };
+    m_pages = new ModePages(window, controls, ratio, this);
+    m_controls = std::make_unique<WidgetControls>(controls, window, ratio);
+    m_timers = std::make_unique<Timer25>(clock);
+    m_ctx = std::make_unique<ModeContext>(ModeContext{m_state, *m_controls, m_services, *m_timers});
+    m_switch = std::make_unique<ModeSwitch>(*m_ctx, clock);
+    m_keyboard = std::make_unique<Keyboard>(*m_ctx, *m_switch);
+    m_actions = std::make_unique<DelayActions>(*m_ctx, *m_switch);
+    m_mini = std::make_unique<MiniMode>(*m_ctx, *m_switch);
+    m_labels = std::make_unique<LabelDispatch>(*m_ctx, *m_switch);
+    m_icons = std::make_unique<IconDispatch>(*m_ctx, *m_switch);
+    m_switch->enterMiniMode = [this] { m_mini->EnterMiniMode(); };
+    m_actions->miniCloseForPage = [this] { m_mini->MiniClose(true); };
+    m_mini->measure = [this](bool chinese, const QString &text) {
+        QWidget *font = m_map.find(chinese ? u"MiniChineseTextLabel" : u"MiniEnglishTextLabel(0)");
+        const QFontMetricsF fm(font ? font->font() : QFont());
+        const double r = twips::effectiveRatio(m_state.DpiRatio);
+        return QSizeF(twips::fromPixels(fm.horizontalAdvance(text), r), twips::fromPixels(fm.height(), r));
+    };
+    connect(m_timers.get(), &Timer25::fired, this, [this](int i) {
+        if (!m_timers->isAdopted(i))
+            m_actions->Timer25_Timer(i);
+    });
+    m_hooks = new MouseHooks(ratio, this);
+    registerProcedures();
+    hookWidgets();
+    qApp->installEventFilter(this);
+}
+
+ModesHost::~ModesHost()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ModesHost::registerProcedures()
+{
+    auto &p = m_procedures;
+    p.insert(QStringLiteral("ModeSelect"), [this] { m_switch->ModeSelect(); });
+    p.insert(QStringLiteral("SetFoc"), [this] { m_switch->SetFoc(); });
+    p.insert(QStringLiteral("GoAll"), [this] { m_switch->GoAll(); });
+    p.insert(QStringLiteral("SetTabMarker"), [this] { m_switch->SetTabMarker(m_ctx->mode()); });
+    p.insert(QStringLiteral("SetFocusTimer"), [this] { m_switch->startSetFocusTimer(); });
+    p.insert(QStringLiteral("Timer18"), [this] { m_switch->startTimer18(); });
+    p.insert(QStringLiteral("KeyReturn"), [this] { modes::clearModifiers(m_state); });
+    p.insert(QStringLiteral("ReadWord"), [this] { m_actions->ReadWord(); });
+    p.insert(QStringLiteral("mbw"), [this] { m_actions->mbw(); });
+    p.insert(QStringLiteral("mbl"), [this] { m_actions->mbl(); });
+    p.insert(QStringLiteral("SetMiniMode"), [this] { m_mini->SetMiniMode(); });
+    p.insert(QStringLiteral("EnterMiniMode"), [this] { m_mini->EnterMiniMode(); });
+    p.insert(QStringLiteral("MiniClose"), [this] { m_mini->MiniClose(true); });
+    p.insert(QStringLiteral("MiniNextSen"), [this] { m_mini->MiniNextSen(); });
+    for (int i = 0; i < modes::DelayTimerCount; ++i)
+        p.insert(element(u"Timer25", i), [this, i] { m_timers->start(i); });
+}
+
+bool ModesHost::runProcedure(QStringView name)
+{
+    static const QString countPrefix = QStringLiteral("MiniEnglishTextLabel.Count(");
+    if (name.startsWith(countPrefix) && name.endsWith(u')')) {
+        m_pages->setMiniWordCount(name.mid(countPrefix.size(), name.size() - countPrefix.size() - 1).toInt());
+        return true;
+    }
+    const auto it = m_procedures.constFind(name.toString());
+    if (it == m_procedures.constEnd())
+        return false;
+    (*it)();
+    return true;
+}
+
+void ModesHost::hookWidgets()
+{
+    for (int m = modes::FirstMode; m <= modes::LastTabMode; ++m) {
+        MouseHooks::Handlers h;
+        h.click = [this, m] { m_switch->TabImage_Click(m); };
+        m_hooks->watch(m_pages->tab(m), h);
+    }
+    if (QWidget *mini = m_map.find(u"MiniLabel")) {
+        MouseHooks::Handlers h;
+        h.down = [this](int, double, double) { m_mini->MiniLabel_MouseDown(); };
+        h.up = [this](int, double, double) { m_mini->MiniLabel_MouseUp(); };
+        m_hooks->watch(mini, h);
+    }
+    // The blank word page and fill-in page return from a temporary page; Enter in their
+    // boxes returns without the tests.
+    if (QWidget *page = m_map.find(u"VoiceModePicture")) {
+        MouseHooks::Handlers h;
+        h.up = [this](int button, double, double) {
+            m_state.ski = false;
+            if (button == 1)
+                m_switch->GoAll();
+        };
+        m_hooks->watch(page, h);
+    }
+    if (QWidget *page = m_map.find(u"CurrentWordModePicture")) {
+        MouseHooks::Handlers h;
+        h.up = [this](int, double, double) { m_switch->ReturnFromFillPage(); };
+        m_hooks->watch(page, h);
+    }
+    for (const char16_t *box : {u"Text1(3)", u"CurrentWordWriteText"}) {
+        if (auto *edit = m_map.findAs<QLineEdit>(box))
+            connect(edit, &QLineEdit::returnPressed, this, [this] { m_switch->ReturnByEnter(); });
+    }
+    hookMiniStrip();
+}
+
+void ModesHost::hookMiniStrip()
+{
+    MouseHooks::Handlers drag;
+    drag.down = [this](int b, double x, double y) { m_mini->dragMouseDown(b, x, y); };
+    drag.move = [this](int b, double x, double y) { m_mini->dragMouseMove(b, x, y); };
+    m_hooks->watch(m_map.find(u"Image15"), drag);
+    MouseHooks::Handlers strip;
+    strip.up = [this](int, double, double) { m_mini->stripMouseUp(); };
+    strip.move = [this](int, double, double) { m_mini->stripMouseMove(); };
+    m_hooks->watch(m_pages->miniStrip(), strip);
+    MouseHooks::Handlers chinese;
+    chinese.up = [this](int, double, double) { m_services.popupMenu(u"Form2.MiniSet"); };
+    m_hooks->watch(m_map.find(u"MiniChineseTextLabel"), chinese);
+    MouseHooks::Handlers settings;
+    settings.down = [this](int b, double x, double y) { m_icons->IconImage_MouseDown(17, b, x, y); };
+    m_hooks->watch(m_map.find(u"IconImage(17)"), settings);
+    if (auto *close = m_map.find(u"Command12(2)")) {
+        MouseHooks::Handlers h;
+        h.click = [this] { m_mini->closeButton(); };
+        m_hooks->watch(close, h);
+    }
+    if (auto *minimise = m_map.find(u"Command12(3)")) {
+        MouseHooks::Handlers h;
+        h.click = [this] { m_mini->minimiseButton(); };
+        m_hooks->watch(minimise, h);
+    }
+}
+
+void ModesHost::watchHold(QWidget *label, int plain, int alt)
+{
+    MouseHooks::Handlers h;
+    h.down = [this, plain, alt](int, double, double) { m_timers->start(m_state.AllMiniWord ? alt : plain); };
+    h.up = [this, plain, alt](int, double, double) {
+        m_timers->stop(plain);
+        m_timers->stop(alt);
+    };
+    m_hooks->watch(label, h);
+}
+
+bool ModesHost::isOurs(QObject *watched) const
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    return w && m_window && (w == m_window || w->window() == m_window);
+}
+
+bool ModesHost::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Comes before every key press: the next press is a new key.
+        m_lastKey = nullptr;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (!isOurs(watched))
+            break;
+        // A key travels up the parents when a widget ignores it: see each key once.
+        const quint64 stamp = (quint64(ke->key()) << 32) ^ ke->timestamp() ^ quint64(event->type());
+        if (event == m_lastKey && stamp == m_lastKeyStamp)
+            break;
+        m_lastKey = event;
+        m_lastKeyStamp = stamp;
+        const int vk = keys::virtualKey(ke->key());
+        if (event->type() == QEvent::KeyPress)
+            m_keyboard->KeyDown(vk);
+        else if (!ke->isAutoRepeat())
+            m_keyboard->KeyUp(vk);
+        break;
+    }
+    case QEvent::WindowActivate:
+        if (watched == m_window)
+            m_timers->start(20);
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == m_window && m_ctx->mode() != modes::MiniMode)
+            m_timers->stop(20);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
