@@ -32,13 +32,26 @@ QWidget *ControlMap::find(QStringView name) const
         return *look ? (*look)() : nullptr;
     const qsizetype open = name.indexOf(u'(');
     if (open <= 0 || !name.endsWith(u')'))
-        return nullptr;
+        return inPages(name);
     bool ok = false;
     const int index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
     const auto arr = m_arrays.constFind(name.left(open).toString());
     if (!ok || arr == m_arrays.constEnd() || !*arr)
-        return nullptr;
+        return inPages(name);
     return (*arr)(index);
+}
+
+// A page that registers only its panel is searched for a control of that object name.
+QWidget *ControlMap::inPages(QStringView name) const
+{
+    const QString wanted = name.toString();
+    for (const auto &p : m_controls) {
+        if (!p)
+            continue;
+        if (auto *child = p->findChild<QWidget *>(wanted))
+            return child;
+    }
+    return nullptr;
 }
 
 QString ControlMap::element(QStringView base, int index)

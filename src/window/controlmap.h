@@ -24,7 +24,9 @@ public:
     void remove(const QString &name);
 
     // The control, or nullptr. "Base(i)" is looked up as a single control first, then
-    // through the array getter of Base.
+    // through the array getter of Base; a name found neither way is looked for among the
+    // children of the registered controls by object name, so that a page may register its
+    // panel alone and name its controls.
     QWidget *find(QStringView name) const;
     template <typename T> T *findAs(QStringView name) const { return qobject_cast<T *>(find(name)); }
 
@@ -34,6 +36,8 @@ public:
     QList<QWidget *> controls() const;
 
 private:
+    QWidget *inPages(QStringView name) const;
+
     QHash<QString, QPointer<QWidget>> m_controls;
     QHash<QString, std::function<QWidget *(int)>> m_arrays;
     QHash<QString, std::function<QWidget *()>> m_lookups;

@@ -385,5 +385,8 @@ void WindowLayout::SetOptionPicture()
 {
     runStep([&] { m_v.setL(u"Picture7(7)", winW() - m_v.W(u"Picture7(7)") - 160 * m_v.r()); });
     if (auto *mini = qobject_cast<QLabel *>(m_v.find(u"MiniLabel")))
+    {
         mini->setText(QStringLiteral("迷你模式"));
+        mini->adjustSize();
+    }
 }

@@ -92,9 +92,29 @@ void WindowLayout::WinMax()
 // ---------------------------------------------------------------------------------------
 // Frame pass
 
+// Panels that their page has not placed yet stand where the window's design has them.
+void WindowLayout::placeUnplacedPanels()
+{
+    struct Design { const char16_t *name; QRect tw; };
+    static const Design panels[] = {
+        {u"TreeView1", {30, 1020, 2955, 7095}},          {u"Picture6", {30, 1020, 2955, 2310}},
+        {u"AllWordModePicture", {3110, 1020, 9045, 7065}}, {u"SenModePicture", {3045, 1020, 8985, 7065}},
+        {u"TextModePicture", {3030, 1020, 9045, 7065}},   {u"VideoModePicture", {3000, 1020, 9075, 7065}},
+        {u"VoiceModePicture", {3045, 1020, 8985, 7065}},  {u"WriteModePicture", {3125, 1020, 8985, 6990}},
+        {u"ClickWordModePicture", {3045, 1020, 8985, 7065}}, {u"OrderModePicture", {3045, 1020, 8985, 7065}},
+    };
+    for (const Design &d : panels) {
+        QWidget *w = m_controls.find(d.name);
+        if (!w || w->pos() != QPoint(0, 0))
+            continue;
+        w->setGeometry(d.tw.x() / 15, d.tw.y() / 15, d.tw.width() / 15, d.tw.height() / 15);
+    }
+}
+
 void WindowLayout::framePass()
 {
     const TwipView &v = m_v;
+    placeUnplacedPanels();
     call(QStringLiteral("VideoSizeZoom"));
     runStep([&] { v.setT(u"Image5(0)", winH() - v.H(u"Image5(0)")); });
     runStep([&] { v.setL(u"Image14(0)", winW() - v.W(u"Image14(0)")); });

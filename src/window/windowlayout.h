@@ -64,6 +64,7 @@ signals:
 
 private:
     void call(const QString &placer);
+    void placeUnplacedPanels();
     double winW() const;
     double winH() const;
     int mode() const;

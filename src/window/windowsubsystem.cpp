@@ -39,6 +39,7 @@ WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window
 
 void WindowSubsystem::applyStartBounds()
 {
+
     if (m_laidOut)
         return;
     if (m_state.WindowsMode == u"1")
