@@ -144,12 +144,12 @@ void ScrollBarSet::placeDefault(const QSize &viewport, double r)
 
 bool ScrollBarSet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == thumb) {
+    if (watched == thumb && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto *me = static_cast<QMouseEvent *>(event);
         const double y = me->position().y() * 15.0 * m_r;
         if (event->type() == QEvent::MouseButtonPress)
             emit thumbPressed(y);
-        else if (event->type() == QEvent::MouseMove)
+        else
             emit thumbMoved(me->buttons(), y);
     } else if (watched == focusHolder && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
