@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/form1wiring.h"
 #include "app/settingswriter.h"
 #include "app/startupsequence.h"
 #include "app/studylogs.h"
@@ -13,6 +14,7 @@
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
+#include "modes/modeshost.h"
 #include "platform/richtextstore.h"
 #include "video/form15.h"
 #include "video/videoform.h"
@@ -27,6 +29,11 @@
 #include <QSessionManager>
 
 Form1::Form1(const QString &programRoot, QWidget *parent)
+    : Form1(programRoot, Form1Devices::program(), parent)
+{
+}
+
+Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     : QWidget(parent)
     , m_folder(programRoot)
     , m_today(QDate::currentDate())
@@ -47,7 +54,7 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
 
     SoundLinks soundLinks;
     soundLinks.resolvePath = [this](const QString &p) { return m_folder.resolve(p).value_or(QString()); };
-    m_sound = new SoundSystem(m_state, qtSoundDevices(), std::move(soundLinks), nullptr, this);
+    m_sound = new SoundSystem(m_state, std::move(devices.sound), std::move(soundLinks), devices.clock, this);
 
     // The self-drawn frame and the layout of every page.
     m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, this);
@@ -57,6 +64,8 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
     connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
     installScreenshotOnShow(this);
     createLessonPages();
+    m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
+    createModes();
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -93,7 +102,7 @@ void Form1::createLessonPages()
         if (auto *clipboard = QGuiApplication::clipboard())
             clipboard->setText(text);
     };
-    services.backupEngine = [this] { return m_state.Option3; };
+    services.backupEngine = [this] { return m_sound->backupEngine(); };
     m_lessonPages = new LessonPages(m_state, m_folder, m_hub, services, this);
 
     m_calls.bkw = [this] { m_lessonPages->bkw(); };
@@ -110,6 +119,32 @@ void Form1::createLessonPages()
     registerProcedure(QStringLiteral("SenFrist"), [this] { m_lessonPages->session().SenFrist(); });
     registerProcedure(QStringLiteral("IntoNextLesson"), [this] { m_lessonPages->session().IntoNextLesson(); });
     registerProcedure(QStringLiteral("IntoBackLesson"), [this] { m_lessonPages->session().IntoBackLesson(); });
+}
+
+void Form1::createModes()
+{
+    ModeServices calls;
+    calls.call = [this](QStringView procedure) { callProcedure(procedure); };
+    calls.test = [this](QStringView name) {
+        if (name == u"WindowNormal")
+            return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+        if (name == u"BackupEngine")
+            return m_state.Option3;
+        return false;
+    };
+    calls.message = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
+    calls.modeShown = [this](int mode) { emit m_hub.modeChanged(mode); };
+    m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, nullptr, this);
+    for (auto it = m_modes->procedures().cbegin(); it != m_modes->procedures().cend(); ++it)
+        registerProcedure(it.key(), it.value());
+    // One timer per element: the sound system keeps the word and sentence loops of word
+    // browsing, the reading-time counter and the word loop of listen-and-identify.
+    m_modes->timers().adopt(11, &m_sound->Timer25_11);
+    m_modes->timers().adopt(12, &m_sound->Timer25_12);
+    m_modes->timers().adopt(21, &m_sound->Timer25_21);
+    m_modes->timers().adopt(29, &m_sound->Timer25_29);
+    m_modes->modeSwitch().adoptSetFocusTimer(m_setFocusTimer);
+    m_windowFrame->layout().setPlacer(QStringLiteral("SetFoc"), [this] { m_modes->modeSwitch().SetFoc(); });
 }
 
 Form2 *Form1::form2() const { return m_form2; }
@@ -213,8 +248,11 @@ static W *ensureWindow(QPointer<W> &slot, QWidget *owner)
 
 Form2 *Form1::ensureForm2()
 {
-    if (!m_form2)
+    if (!m_form2) {
         m_form2 = new Form2(m_state, m_hub, this);
+        if (m_wiring)
+            m_wiring->connectMenus(*m_form2);
+    }
     return m_form2;
 }
 

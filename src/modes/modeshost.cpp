@@ -50,6 +50,7 @@ ModesHost::ModesHost(Form1State &state, ControlMap &controls, QWidget *window, M
     m_hooks = new MouseHooks(ratio, this);
     registerProcedures();
     hookWidgets();
+    hookDispatch();
     qApp->installEventFilter(this);
 }
 
@@ -154,6 +155,39 @@ void ModesHost::hookMiniStrip()
         MouseHooks::Handlers h;
         h.click = [this] { m_mini->minimiseButton(); };
         m_hooks->watch(minimise, h);
+    }
+}
+
+void ModesHost::hookDispatch()
+{
+    static const int labelIndices[] = {56, 74, 85, 93, 94, 109, 114, 115, 116, 117, 118, 119, 120, 121, 122,
+                                       123, 124, 127, 128, 129, 134, 142, 143, 144, 150, 151, 155, 166, 168,
+                                       169, 184, 227, 234, 237, 238, 267, 270, 272, 273, 294, 295, 296, 297};
+    for (int i : labelIndices) {
+        MouseHooks::Handlers h;
+        h.click = [this, i] { m_labels->Label1_Click(i); };
+        h.down = [this, i](int b, double x, double y) { m_labels->Label1_MouseDown(i, b, x, y); };
+        h.move = [this, i](int b, double x, double y) { m_labels->Label1_MouseMove(i, b, x, y); };
+        h.up = [this, i](int b, double x, double y) { m_labels->Label1_MouseUp(i, b, x, y); };
+        m_hooks->watch(m_map.find(element(u"Label1", i)), h);
+    }
+    static const int iconIndices[] = {2, 13, 18, 20, 23, 25, 26, 28, 32, 33, 34, 35, 36, 39, 40, 41, 42, 43, 44,
+                                      45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 64, 66, 67};
+    for (int i : iconIndices) {
+        MouseHooks::Handlers h;
+        h.dblClick = [this, i] { m_icons->IconImage_DblClick(i); };
+        h.down = [this, i](int b, double x, double y) { m_icons->IconImage_MouseDown(i, b, x, y); };
+        h.move = [this, i](int b, double x, double y) { m_icons->IconImage_MouseMove(i, b, x, y); };
+        h.up = [this, i](int b, double x, double y) { m_icons->IconImage_MouseUp(i, b, x, y); };
+        m_hooks->watch(m_map.find(element(u"IconImage", i)), h);
+    }
+    static const int pictureIndices[] = {3, 11, 17, 20, 22, 23, 35, 42, 46, 47, 48, 49, 53, 55, 62, 63};
+    for (int i : pictureIndices) {
+        MouseHooks::Handlers h;
+        h.click = [this, i] { m_icons->Picture7_Click(i); };
+        h.down = [this, i](int b, double x, double y) { m_icons->Picture7_MouseDown(i, b, x, y); };
+        h.move = [this, i](int b, double x, double y) { m_icons->Picture7_MouseMove(i, b, x, y); };
+        m_hooks->watch(m_map.find(element(u"Picture7", i)), h);
     }
 }
 

@@ -40,6 +40,9 @@ public:
     // A word label whose press starts a hold element and whose release stops it: plain when
     // Alt is not held at the press, alt when it is.
     void watchHold(QWidget *label, int plain, int alt);
+    // Hands the mouse events of the registered elements of Label1, IconImage and Picture7
+    // that have a behaviour to their dispatch handlers. Run again once more pages exist.
+    void hookDispatch();
 
     ModeContext &context() { return *m_ctx; }
     Timer25 &timers() { return *m_timers; }

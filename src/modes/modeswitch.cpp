@@ -13,13 +13,10 @@ const char16_t *const RepeatTimers[] = {u"Timer3", u"Timer4", u"Timer5", u"Timer
 ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent)
     : QObject(parent), m_ctx(context)
 {
-    m_setFocusTimer = clock ? new VbTimer(clock, this) : new VbTimer(this);
-    m_setFocusTimer->setInterval(500);
-    m_setFocusTimer->setSingleShot(true);
-    connect(m_setFocusTimer, &VbTimer::timeout, this, [this] {
-        SetFoc();
-        m_ctx.services.invoke(u"SetMovieSize");
-    });
+    auto *focusTimer = clock ? new VbTimer(clock, this) : new VbTimer(this);
+    focusTimer->setInterval(500);
+    focusTimer->setSingleShot(true);
+    adoptSetFocusTimer(focusTimer);
     m_timer18 = clock ? new VbTimer(clock, this) : new VbTimer(this);
     m_timer18->setInterval(100);
     m_timer18->setSingleShot(true);
@@ -27,6 +24,19 @@ ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent
 }
 
 ModeSwitch::~ModeSwitch() = default;
+
+void ModeSwitch::adoptSetFocusTimer(VbTimer *timer)
+{
+    if (!timer || timer == m_setFocusTimer)
+        return;
+    if (m_setFocusTimer && m_setFocusTimer->parent() == this)
+        delete m_setFocusTimer;
+    m_setFocusTimer = timer;
+    connect(timer, &VbTimer::timeout, this, [this] {
+        SetFoc();
+        m_ctx.services.invoke(u"SetMovieSize");
+    });
+}
 
 void ModeSwitch::startSetFocusTimer()
 {

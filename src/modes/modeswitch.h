@@ -39,6 +39,8 @@ public:
     void startSetFocusTimer();
     void startTimer18();
     VbTimer *setFocusTimer() const { return m_setFocusTimer; }
+    // Uses the main window's SetFocusTimer (others start it too) instead of an own one.
+    void adoptSetFocusTimer(VbTimer *timer);
     VbTimer *timer18() const { return m_timer18; }
 
     // Entering mini mode, for the return into it (set by the owner).
