@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/form1wiring.h"
 #include "app/settingswriter.h"
 #include "app/startupsequence.h"
 #include "app/studylogs.h"
@@ -28,6 +29,11 @@
 #include <QSessionManager>
 
 Form1::Form1(const QString &programRoot, QWidget *parent)
+    : Form1(programRoot, Form1Devices::program(), parent)
+{
+}
+
+Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     : QWidget(parent)
     , m_folder(programRoot)
     , m_today(QDate::currentDate())
@@ -48,7 +54,7 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
 
     SoundLinks soundLinks;
     soundLinks.resolvePath = [this](const QString &p) { return m_folder.resolve(p).value_or(QString()); };
-    m_sound = new SoundSystem(m_state, qtSoundDevices(), std::move(soundLinks), nullptr, this);
+    m_sound = new SoundSystem(m_state, std::move(devices.sound), std::move(soundLinks), devices.clock, this);
 
     // The self-drawn frame and the layout of every page.
     m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, this);
@@ -58,6 +64,7 @@ Form1::Form1(const QString &programRoot, QWidget *parent)
     connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
     installScreenshotOnShow(this);
     createLessonPages();
+    m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
     createModes();
 
     // A logout or shutdown of the session saves like the exit button.
@@ -95,7 +102,7 @@ void Form1::createLessonPages()
         if (auto *clipboard = QGuiApplication::clipboard())
             clipboard->setText(text);
     };
-    services.backupEngine = [this] { return m_state.Option3; };
+    services.backupEngine = [this] { return m_sound->backupEngine(); };
     m_lessonPages = new LessonPages(m_state, m_folder, m_hub, services, this);
 
     m_calls.bkw = [this] { m_lessonPages->bkw(); };
@@ -241,8 +248,11 @@ static W *ensureWindow(QPointer<W> &slot, QWidget *owner)
 
 Form2 *Form1::ensureForm2()
 {
-    if (!m_form2)
+    if (!m_form2) {
         m_form2 = new Form2(m_state, m_hub, this);
+        if (m_wiring)
+            m_wiring->connectMenus(*m_form2);
+    }
     return m_form2;
 }
 

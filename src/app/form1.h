@@ -23,6 +23,8 @@ class VbTimer;
 class SoundSystem;
 class WindowSubsystem;
 class LessonPages;
+class Form1Wiring;
+struct Form1Devices;
 class ModesHost;
 
 // Calls of start-up and exit into subsystems that join later; an empty call does nothing.
@@ -52,6 +54,8 @@ class Form1 final : public QWidget
 
 public:
     explicit Form1(const QString &programRoot, QWidget *parent = nullptr);
+    // On other devices than Qt's (tests: fake players and recorders on virtual time).
+    Form1(const QString &programRoot, Form1Devices devices, QWidget *parent = nullptr);
     ~Form1() override;
 
     Form1State &state() { return m_state; }
@@ -99,6 +103,8 @@ public:
     WindowSubsystem *windowFrame() const { return m_windowFrame; }
     // The course tree, the lesson session and the sentence page.
     LessonPages *lessonPages() const { return m_lessonPages; }
+    // What joins the sound, the lesson, start-up and the menus.
+    Form1Wiring *wiring() const { return m_wiring; }
     // The study modes: tab strip, pages, keys, delay timers, mini mode.
     ModesHost *modes() const { return m_modes; }
 
@@ -129,6 +135,7 @@ private:
     QStringList m_closed;
     WindowSubsystem *m_windowFrame = nullptr;
     LessonPages *m_lessonPages = nullptr;
+    Form1Wiring *m_wiring = nullptr;
     ModesHost *m_modes = nullptr;
     QHash<QString, std::function<void()>> m_procedures;
     QPointer<Form2> m_form2;

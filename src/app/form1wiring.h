@@ -1,0 +1,61 @@
+#pragma once
+
+#include "audio/soundsystem.h"
+#include "platform/wavecapture.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class Form1;
+class Form2;
+class ManualClock;
+class VoiceRecorder;
+
+// The devices the main window runs on: Qt's players, voices and recorders in the program,
+// fakes on virtual time in tests.
+struct Form1Devices
+{
+    SoundDevices sound;
+    std::function<std::unique_ptr<WaveCapture>()> makeCapture;
+    ManualClock *clock = nullptr; // virtual time of the sound timers; nullptr: real time
+
+    static Form1Devices program();
+};
+
+// Joins the subsystems of the main window: the sound procedures reach the lesson session
+// and the pages, the lesson reaches the sound procedures by name, start-up and exit reach
+// the sound and the recorder, and the menu holder's read, pause and speed groups reach the
+// sound's handlers. The sound's controls are the one record of those groups' checks; the
+// menu holder's items are redrawn from them.
+class Form1Wiring final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1Wiring)
+
+public:
+    Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>()> makeCapture);
+    ~Form1Wiring() override;
+
+    // The menu holder was created: its items reach the sound and show the sound's checks.
+    void connectMenus(Form2 &menus);
+    // Redraws the checks of the read, pause and speed groups from the sound's controls.
+    void drawSoundChecks();
+
+    VoiceRecorder *recorder() const { return m_recorder.get(); }
+
+private:
+    void linkSound();
+    void registerSoundProcedures();
+    void linkStartup();
+    void connectPages();
+    void onMenuItem(const QString &name, int index);
+    void followEngine();
+    void followAutoNextLesson();
+
+    Form1 &m_form;
+    Form2 *m_menus = nullptr;
+    std::unique_ptr<WaveCapture> m_engine1, m_capture;
+    std::unique_ptr<VoiceRecorder> m_recorder;
+};
