@@ -373,6 +373,9 @@ void TextPages::buildLesson()
 void TextPages::ensureModel()
 {
     const QStringList list = records();
+    if (list == m_lastRecords && m_model.AllSenCount == list.size())
+        return; // nothing changed since the last look (pointer moves come here often)
+    m_lastRecords = list;
     const QString signature = lessonSignature(list);
     if (signature != m_builtSignature || m_model.AllSenCount != list.size()) {
         const bool laidOut = m_laidOut;

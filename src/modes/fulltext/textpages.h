@@ -190,6 +190,7 @@ private:
     QString m_pictureBookList, m_pictureBook1, m_pictureBook2, m_evenLessonBook;
     std::optional<KeySentenceView> m_keyView;
     QString m_builtSignature;
+    QStringList m_lastRecords;
     bool m_laidOut = false;
     bool m_pagesFiltered = false; // the pages hold the key sentences only
 
