@@ -76,17 +76,68 @@ void ModesHost::registerProcedures()
     p.insert(QStringLiteral("EnterMiniMode"), [this] { m_mini->EnterMiniMode(); });
     p.insert(QStringLiteral("MiniClose"), [this] { m_mini->MiniClose(true); });
     p.insert(QStringLiteral("MiniNextSen"), [this] { m_mini->MiniNextSen(); });
-    for (int i = 0; i < modes::DelayTimerCount; ++i)
-        p.insert(element(u"Timer25", i), [this, i] { m_timers->start(i); });
+    // The elements of the delay array for the other subsystems: start (a running countdown
+    // goes on), stop, and a fresh full delay. Element 29 takes the word-sound length.
+    for (int i = 0; i < modes::DelayTimerCount; ++i) {
+        const QString name = element(u"Timer25", i);
+        p.insert(name, [this, i] { m_timers->start(i); });
+        p.insert(name + QStringLiteral(".Stop"), [this, i] { m_timers->stop(i); });
+        p.insert(name + QStringLiteral(".Restart"), [this, i] { m_timers->restart(i); });
+    }
+    p.insert(QStringLiteral("Timer25(29)"), [this] { m_timers->startWith(29, int(m_state.WordSoundLen.toInt())); });
+    // The window operations of mini mode.
+    p.insert(QStringLiteral("Form1.Topmost"), [this] { setTopmost(true); });
+    p.insert(QStringLiteral("Form1.NotTopmost"), [this] { setTopmost(false); });
+    p.insert(QStringLiteral("Form1.Minimise"), [this] { m_window->showMinimized(); });
+    p.insert(QStringLiteral("MiniModePicture.Raise"), [this] { m_pages->miniStrip()->raise(); });
+}
+
+void ModesHost::setTopmost(bool on)
+{
+    if (!m_window || m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const QRect bounds = m_window->geometry();
+    const bool shown = m_window->isVisible();
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    m_window->setGeometry(bounds);
+    if (shown)
+        m_window->show();
+}
+
+bool ModesHost::setPointer(QStringView name)
+{
+    static const std::pair<const char16_t *, Qt::CursorShape> shapes[] = {
+        {u".DefaultPointer", Qt::ArrowCursor}, {u".ArrowPointer", Qt::ArrowCursor},
+        {u".SizeWEPointer", Qt::SizeHorCursor}, {u".SizeNSPointer", Qt::SizeVerCursor}};
+    for (auto [suffix, shape] : shapes) {
+        const QStringView s(suffix);
+        if (!name.endsWith(s))
+            continue;
+        if (QWidget *w = m_map.find(name.chopped(s.size())))
+            w->setCursor(shape);
+        else if (name.startsWith(u"Form1."))
+            m_window->setCursor(shape);
+        return true;
+    }
+    return false;
 }
 
 bool ModesHost::runProcedure(QStringView name)
 {
     static const QString countPrefix = QStringLiteral("MiniEnglishTextLabel.Count(");
     if (name.startsWith(countPrefix) && name.endsWith(u')')) {
-        m_pages->setMiniWordCount(name.mid(countPrefix.size(), name.size() - countPrefix.size() - 1).toInt());
+        const int n = name.mid(countPrefix.size(), name.size() - countPrefix.size() - 1).toInt();
+        m_pages->setMiniWordCount(n);
+        for (int k = 1; k <= n; ++k) {
+            MouseHooks::Handlers h;
+            h.up = [this, k](int b, double, double) { m_mini->wordMouseUp(k, b); };
+            h.move = [this, k](int, double, double) { m_mini->wordMouseMove(k); };
+            m_hooks->watch(m_pages->miniWord(k), h);
+        }
         return true;
     }
+    if (setPointer(name))
+        return true;
     const auto it = m_procedures.constFind(name.toString());
     if (it == m_procedures.constEnd())
         return false;

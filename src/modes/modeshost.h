@@ -63,6 +63,8 @@ private:
     void hookWidgets();
     void hookMiniStrip();
     bool isOurs(QObject *watched) const;
+    void setTopmost(bool on);
+    bool setPointer(QStringView name);
 
     Form1State &m_state;
     ControlMap &m_map;

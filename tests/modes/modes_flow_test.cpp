@@ -42,6 +42,7 @@ struct ModesFlow : ::testing::Test
         ModeServices external;
         external.call = [this](QStringView p) { calls << p.toString(); };
         external.test = [this](QStringView n) { return truths.contains(n.toString()); };
+        external.popup = [this](QStringView m) { calls << QStringLiteral("popup ") + m.toString(); };
         host = std::make_unique<ModesHost>(state, map, &window, external, &clock);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -172,7 +173,7 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     EXPECT_EQ(window.size(), strip->size());
     EXPECT_GE(strip->width(), 2990 / 15);
     EXPECT_TRUE(calls.contains(QStringLiteral("SenPlayCommand_Click")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("Form1.Topmost")));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(host->pages().page(2)->isVisible()); // the old page stays under the strip
 
     // The read loop reaches the end of the last reading: the next sentence, laid out again.
@@ -190,12 +191,16 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     ASSERT_EQ(host->pages().miniWordCount(), 2);
     EXPECT_EQ(host->pages().miniWord(2)->text(), QStringLiteral("night"));
     EXPECT_GT(host->pages().miniWord(2)->x(), host->pages().miniWord(1)->x());
+    // A right click on a word of the strip looks it up; a left click opens the menu.
+    calls.clear();
+    QTest::mouseClick(host->pages().miniWord(1), Qt::LeftButton);
+    EXPECT_TRUE(calls.contains(QStringLiteral("popup Form2.MiniSet")));
 
     click(w(u"Command12(2)"));
     EXPECT_EQ(state.ModeIndex, 2);
     EXPECT_FALSE(strip->isVisible());
     EXPECT_EQ(window.geometry(), normal);
-    EXPECT_TRUE(calls.contains(QStringLiteral("Form1.NotTopmost")));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(host->pages().page(2)->isVisible());
 }
 
