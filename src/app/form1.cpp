@@ -65,7 +65,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     installScreenshotOnShow(this);
     createLessonPages();
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
-    createModes();
+    createModes(devices.clock);
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -121,7 +121,7 @@ void Form1::createLessonPages()
     registerProcedure(QStringLiteral("IntoBackLesson"), [this] { m_lessonPages->session().IntoBackLesson(); });
 }
 
-void Form1::createModes()
+void Form1::createModes(ManualClock *clock)
 {
     ModeServices calls;
     calls.call = [this](QStringView procedure) { callProcedure(procedure); };
@@ -134,7 +134,7 @@ void Form1::createModes()
     };
     calls.message = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
     calls.modeShown = [this](int mode) { emit m_hub.modeChanged(mode); };
-    m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, nullptr, this);
+    m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, clock, this);
     for (auto it = m_modes->procedures().cbegin(); it != m_modes->procedures().cend(); ++it)
         registerProcedure(it.key(), it.value());
     // One timer per element: the sound system keeps the word and sentence loops of word

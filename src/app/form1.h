@@ -26,6 +26,7 @@ class LessonPages;
 class Form1Wiring;
 struct Form1Devices;
 class ModesHost;
+class ManualClock;
 
 // Calls of start-up and exit into subsystems that join later; an empty call does nothing.
 struct StartupCalls
@@ -121,7 +122,7 @@ private:
     void saveOnce();
     void WinTimer_Timer();
     void createLessonPages();
-    void createModes();
+    void createModes(ManualClock *clock);
 
     Form1State m_state;
     AppHub m_hub;

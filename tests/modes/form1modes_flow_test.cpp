@@ -1,0 +1,118 @@
+// The study modes inside the whole program: a fresh program folder filled from the
+// installation data, fake players on virtual time. The tabs switch the real pages, the keys
+// step the real lesson, and mini mode leaves the window as it found it.
+#include "app/form1.h"
+#include "app/form1wiring.h"
+#include "fakeplayer.h"
+#include "fakerecorder.h"
+#include "fakevoice.h"
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
+#include "modes/modepages.h"
+#include "modes/modeshost.h"
+#include "modes/modetable.h"
+#include "testenv.h"
+#include "window/controlmap.h"
+#include "window/windowsubsystem.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form1Modes : public ::testing::Test
+{
+protected:
+    Form1Modes()
+    {
+        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
+        Form1Devices d;
+        d.clock = &m_clock;
+        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
+            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, QStringLiteral("player"));
+            p->mediaDuration = 3600000;
+            return p;
+        };
+        d.sound.makeVoice = [this](bool) -> std::unique_ptr<Voice> {
+            return std::make_unique<FakeVoice>(&m_clock, &m_log, QStringLiteral("voice"));
+        };
+        d.makeCapture = [this] { return std::make_unique<FakeRecorder>(&m_log); };
+        m_form = std::make_unique<Form1>(m_folder.path(), std::move(d));
+        m_form->setToday(QDate(2026, 3, 10));
+        m_form->load();
+        m_form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    ModesHost &modes() { return *m_form->modes(); }
+    int f() { return int(m_form->state().f.toInt()); }
+    QWidget *control(const char16_t *name) { return m_form->windowFrame()->controls().find(name); }
+    void clickTab(int m) { QTest::mouseClick(modes().pages().tab(m), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void press(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        QTest::keyClick(target, key);
+    }
+
+    testenv::TempProgramFolder m_folder;
+    ManualClock m_clock;
+    QStringList m_log;
+    std::unique_ptr<Form1> m_form;
+};
+
+} // namespace
+
+TEST_F(Form1Modes, TabsShowTheRealPages)
+{
+    for (int n : {2, 1, 3, 6, 2}) {
+        clickTab(n);
+        EXPECT_EQ(m_form->state().ModeIndex, n);
+        QWidget *page = modes().pages().page(n);
+        ASSERT_NE(page, nullptr) << n;
+        EXPECT_TRUE(page->isVisible()) << n;
+        EXPECT_EQ(control(u"IconImage(16)")->x(), modes().pages().tab(n)->x()) << n;
+    }
+    EXPECT_EQ(modes().pages().page(2), control(u"SenModePicture"));
+}
+
+TEST_F(Form1Modes, KeysStepTheLessonOnTheSentencePageAndTheFullText)
+{
+    const int count = m_form->lessonPages()->session().SenCountLabel();
+    ASSERT_GT(count, 3);
+    for (int tab : {2, 1}) {
+        clickTab(tab);
+        m_form->lessonPages()->session().SenFrist();
+        ASSERT_EQ(f(), 1);
+        press(Qt::Key_PageDown);
+        EXPECT_EQ(f(), 2) << tab;
+        press(Qt::Key_PageDown);
+        EXPECT_EQ(f(), 3) << tab;
+        press(Qt::Key_PageUp);
+        EXPECT_EQ(f(), 2) << tab;
+        press(Qt::Key_Space);
+        EXPECT_EQ(f(), 2) << tab;
+        press(Qt::Key_Home);
+        EXPECT_EQ(f(), 1) << tab;
+        press(Qt::Key_PageUp); // at sentence 1 the previous-sentence button is disabled
+        EXPECT_EQ(f(), 1) << tab;
+    }
+}
+
+TEST_F(Form1Modes, MiniModeKeepsTheModeAndTheBounds)
+{
+    clickTab(2);
+    const QRect before = m_form->geometry();
+    modes().miniMode().EnterMiniMode();
+    EXPECT_EQ(m_form->state().ModeIndex, 12);
+    EXPECT_TRUE(modes().pages().miniStrip()->isVisible());
+    EXPECT_LT(m_form->width(), before.width());
+    EXPECT_GT(modes().pages().miniWordCount(), 0);
+    modes().miniMode().closeButton();
+    EXPECT_EQ(m_form->state().ModeIndex, 2);
+    EXPECT_FALSE(modes().pages().miniStrip()->isVisible());
+    EXPECT_EQ(m_form->size(), before.size());
+}
