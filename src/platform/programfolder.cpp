@@ -7,11 +7,30 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
+// Copies through a temporary name, so that a fill cut short never leaves half a file
+// under the real name. (QFile::copy is many times slower on a tree of small files.)
+bool copyFile(const QString &source, const QString &target)
+{
+    namespace fs = std::filesystem;
+    const fs::path to(QFile::encodeName(target).toStdString());
+    fs::path part = to;
+    part += ".part";
+    std::error_code error;
+    fs::copy_file(fs::path(QFile::encodeName(source).toStdString()), part, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::rename(part, to, error);
+    if (error)
+        fs::remove(part, error);
+    return !error && fs::exists(to);
+}
 
 // A component that could name something outside the folder it is looked up in.
 bool isRefusedComponent(QStringView part)
@@ -127,25 +146,70 @@ WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) cons
     if (!QDir().mkpath(m_root))
         return WriteResult::failure(QStringLiteral("cannot create %1").arg(m_root));
     // Trees are copied in order, so an earlier tree spells the folders and a later
-    // one overrides its files; files that were there before the fill are kept.
-    QSet<QString> copied;
-    QString firstError;
+    // one overrides its files; files that were there before the fill are kept. The
+    // SETTING folder comes last: a fill that is cut short has none and runs again.
+    struct Item
+    {
+        QString source;
+        QString relative;
+    };
+    QList<Item> items;
+    QList<Item> settingItems;
     for (const QString &dir : installDataDirs) {
         const QDir base(dir);
         QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
-            // Through the resolver, so that "setting/x" of one tree joins "SETTING" of another.
-            const auto target = resolve(base.relativeFilePath(source));
-            if (!target || (QFileInfo::exists(*target) && !copied.contains(*target)))
-                continue;
-            if (copied.contains(*target))
-                QFile::remove(*target);
-            if (makeParentFolders(*target) && QFile::copy(source, *target)) {
-                copied.insert(*target);
-            } else if (firstError.isEmpty()) {
-                firstError = QStringLiteral("cannot copy %1 to %2").arg(source, *target);
-            }
+            const QString relative = base.relativeFilePath(source);
+            const bool inSetting = relative.section(QLatin1Char('/'), 0, 0)
+                                       .compare(QLatin1String("SETTING"), Qt::CaseInsensitive) == 0;
+            (inSetting ? settingItems : items).append({source, relative});
+        }
+    }
+    items += settingItems;
+
+    // Folders are resolved once each: matching every file's path again is quadratic in
+    // the size of a folder of thousands of articles.
+    QHash<QString, std::optional<QString>> folders;
+    QHash<QString, QHash<QString, QString>> fileNames;
+    QSet<QString> copied;
+    QString firstError;
+    for (const Item &item : std::as_const(items)) {
+        const int slash = item.relative.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : item.relative.left(slash);
+        auto found = folders.constFind(folder);
+        if (found == folders.constEnd()) {
+            std::optional<QString> resolved = folder.isEmpty() ? std::optional<QString>(m_root) : resolve(folder);
+            if (resolved && !QDir().mkpath(*resolved))
+                resolved.reset();
+            // Through the resolver, so that "setting/x" of one tree joins "SETTING" of another;
+            // the folder now exists, so later files match its spelling.
+            found = folders.insert(folder, resolved);
+        }
+        if (!*found)
+            continue;
+        // File names in that folder, without regard to case, listed once.
+        auto names = fileNames.find(**found);
+        if (names == fileNames.end()) {
+            QHash<QString, QString> index;
+            for (const QString &entry : QDir(**found).entryList(QDir::Files | QDir::Hidden))
+                index.insert(entry.toCaseFolded(), entry);
+            names = fileNames.insert(**found, index);
+        }
+        const QString name = item.relative.mid(slash + 1);
+        if (isRefusedComponent(name) || name.contains(QChar(0)) || name.contains(u'\\'))
+            continue;
+        const QString spelled = names->value(name.toCaseFolded(), name);
+        const std::optional<QString> target = **found + QLatin1Char('/') + spelled;
+        if (QFileInfo::exists(*target) && !copied.contains(*target))
+            continue;
+        names->insert(name.toCaseFolded(), spelled);
+        if (copied.contains(*target))
+            QFile::remove(*target);
+        if (copyFile(item.source, *target)) {
+            copied.insert(*target);
+        } else if (firstError.isEmpty()) {
+            firstError = QStringLiteral("cannot copy %1 to %2").arg(item.source, *target);
         }
     }
     if (!firstError.isEmpty())
