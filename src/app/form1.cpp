@@ -14,6 +14,7 @@
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
+#include "modes/fulltext/textpageshost.h"
 #include "modes/modeshost.h"
 #include "platform/richtextstore.h"
 #include "video/form15.h"
@@ -64,6 +65,8 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
     installScreenshotOnShow(this);
     createLessonPages();
+    // The full-text and recall pages, before the study modes that host their panels.
+    fulltext::attachTextPages(*this);
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
     createModes(devices.clock);
 

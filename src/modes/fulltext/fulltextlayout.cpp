@@ -154,6 +154,8 @@ Rect wrappedChinese(double width, double lineHeight, double TextLineWidth, doubl
 
 void NoTip(FullTextModel &m, double margin, const Measure &measure, double r)
 {
+    if (m.AllWordTextLabel.isEmpty())
+        return;
     WordLabel &t = m.label(0);
     t.box.left = margin - t.box.width;
     int stop = 1;
@@ -363,6 +365,8 @@ LayoutResult layoutFullText(FullTextModel &m, TextStyle style, const LayoutInput
     const double M = textMargin(in.SenNumberMode, r);
     LayoutResult result;
     result.TextLineWidth = in.TextLineWidth;
+    if (m.AllWordTextLabel.isEmpty() || m.sentences.isEmpty())
+        return result; // nothing was built yet
     for (int n = 1; n < m.LessonImage.size(); ++n)
         m.LessonImage[n].visible = false;
     for (int i = 1; i <= m.AllSenCount; ++i)

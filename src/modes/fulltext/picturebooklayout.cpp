@@ -190,6 +190,8 @@ double layoutPictureBook(FullTextModel &m, const LayoutInput &in, const PictureB
                          const Measure &measure, const QStringList &records)
 {
     const double r = in.r;
+    if (m.AllWordTextLabel.isEmpty() || m.sentences.isEmpty() || m.LessonImage.isEmpty())
+        return 0; // nothing was built yet
     const bool pictures = usesPictureLayout(book);
     m.showIndexEnabled = false;
     m.contentWidth = in.viewportWidth - 300 * r;

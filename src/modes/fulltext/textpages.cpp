@@ -56,6 +56,7 @@ TextPages::TextPages(Form1State &state, AppHub &hub, TextPageServices services, 
 {
     buildWidgets();
     refreshLook();
+    buildModel(m_model, {}, BuildOptions{}, measure()); // the templates, before any lesson
     connect(&m_hub, &AppHub::settingsRestored, this, [this] {
         m_showIndexCaption = m_state.ShowSenIndex.toInt() == 0 ? QStringLiteral("显示句子序号")
                                                                : QStringLiteral("隐藏句子序号");
@@ -367,6 +368,7 @@ void TextPages::buildLesson()
     m_fullThumb = 255 * r();
     applyFullTextGeometry();
     repaint();
+    emit lessonBuilt();
 }
 
 

@@ -131,6 +131,10 @@ public:
     void onFullTextEvent(const PageEvent &e);
     void onRecallEvent(const PageEvent &e);
 
+signals:
+    // The per-lesson controls were built anew (captions of every word label).
+    void lessonBuilt();
+
 private:
     void buildWidgets();
     void refreshLook();
