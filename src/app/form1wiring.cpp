@@ -8,7 +8,9 @@
 #include "lesson/lessonsession.h"
 #include "lesson/sentencepage.h"
 #include "lesson/sentencerecord.h"
+#include "lesson/treeview1.h"
 #include "menus/form2.h"
+#include "menus/optionmenu.h"
 #include "platform/qtwavecapture.h"
 #include "speech/voicerecorder.h"
 
@@ -208,6 +210,8 @@ void Form1Wiring::linkStartup()
         followAutoNextLesson();
         if (open)
             open();
+        // The learner sees the lesson that opened selected in the course tree.
+        m_form.lessonPages()->TreeView1Widget()->selectNode(int(s.NodeIndex.toInt()));
     };
     calls.playStartSentence = [sound] {
         sound->VoiceOpen();
@@ -239,6 +243,9 @@ void Form1Wiring::connectPages()
         followEngine();
         drawSoundChecks();
     });
+    // The page's own Chinese switch: the menu holder's item names the next action.
+    connect(&m_form.lessonPages()->session(), &LessonSession::controlsChanged, this,
+            &Form1Wiring::drawChineseCaption);
     // A press on the sentence page's background pauses the sentence.
     connect(m_form.lessonPages()->SenModePicture(), &SentencePage::pauseRequested, this, [sound] {
         sound->ReadTimer.setEnabled(false);
@@ -270,6 +277,18 @@ void Form1Wiring::connectMenus(Form2 &menus)
     m_menus = &menus;
     connect(&menus, &Form2::itemChosen, this, &Form1Wiring::onMenuItem);
     connect(&menus, &QObject::destroyed, this, [this] { m_menus = nullptr; });
+    // A right click on the sentence page opens the menu holder's menu of the page, with
+    // its read counts, pauses and speeds.
+    m_form.lessonPages()->SenModePicture()->setSettingsMenu(menus.topMenu(QStringLiteral("SenModeSet")));
+    drawChineseCaption();
+}
+
+void Form1Wiring::drawChineseCaption()
+{
+    if (m_menus)
+        m_menus->setCaption(QStringLiteral("SenModeChinese"), -1,
+                            m_form.state().SenChineseCheck.toInt() == 0 ? QStringLiteral("显示中文")
+                                                                         : QStringLiteral("隐藏中文"));
 }
 
 void Form1Wiring::onMenuItem(const QString &name, int index)
@@ -297,6 +316,17 @@ void Form1Wiring::onMenuItem(const QString &name, int index)
         sound->senReadSetClicked(index);
     } else if (name == u"ReadEnd") {
         sound->readEndClicked(index);
+    } else if (name == u"SenModeChinese") {
+        // The item has set SenChineseCheck; the page follows.
+        m_form.lessonPages()->session().showSenChinese(int(m_form.state().SenChineseCheck.toInt()));
+        return;
+    } else if (name == u"CopySen") {
+        m_form.lessonPages()->session().copySentence();
+        return;
+    } else if (name == u"SenRecSet") {
+        if (m_recorder)
+            m_recorder->SenRecSet_Click(index);
+        return;
     } else if (name == u"AutoNextLesson" || (name == u"htm" && index == 1)) {
         followAutoNextLesson();
         return;

@@ -53,6 +53,7 @@ private:
     void onMenuItem(const QString &name, int index);
     void followEngine();
     void followAutoNextLesson();
+    void drawChineseCaption();
 
     Form1 &m_form;
     Form2 *m_menus = nullptr;

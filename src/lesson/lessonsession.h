@@ -89,6 +89,9 @@ public:
     void copySentence();
     // The sentence page's Chinese toggle (check image, its label, the menu item).
     void toggleSenChinese();
+    // Shows (flag 1) or hides the Chinese line and the annotation after SenChineseCheck
+    // was set elsewhere (the menu holder's item).
+    void showSenChinese(int flag);
     // A click on the Chinese line: hides it and the annotation for this sentence only.
     void SenChineseLabel_Click();
     // A click on the mask line: shows the Chinese line and the annotation again.

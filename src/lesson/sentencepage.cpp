@@ -225,12 +225,17 @@ void SentencePage::resizeEvent(QResizeEvent *event)
     ReflowSentenceWords();
 }
 
+void SentencePage::setSettingsMenu(QMenu *menu)
+{
+    m_settingsMenu = menu;
+}
+
 void SentencePage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit pauseRequested();
     else if (event->button() == Qt::RightButton)
-        m_menu->popup(event->globalPosition().toPoint());
+        (m_settingsMenu ? m_settingsMenu.data() : m_menu)->popup(event->globalPosition().toPoint());
     QWidget::mousePressEvent(event);
 }
 

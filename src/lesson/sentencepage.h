@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class LessonSession;
@@ -39,6 +40,9 @@ public:
 
     // Lays the words out again for the page's width (the reflow).
     void ReflowSentenceWords();
+    // The menu a right click pops up in place of the page's own (the menu holder's
+    // "句子浏览设置" once it exists).
+    void setSettingsMenu(QMenu *menu);
 
 signals:
     // A left press on the page background: the sentence is paused.
@@ -62,5 +66,6 @@ private:
     QPlainTextEdit *m_note;
     QPushButton *m_back, *m_twin, *m_next, *m_end;
     QMenu *m_menu;
+    QPointer<QMenu> m_settingsMenu;
     QAction *m_chineseAction = nullptr, *m_autoNextAction = nullptr;
 };

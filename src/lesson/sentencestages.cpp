@@ -570,6 +570,11 @@ void LessonSession::toggleSenChinese()
 {
     const int flag = m_state.SenChineseCheck.toInt() == 1 ? 0 : 1;
     m_state.SenChineseCheck = flag;
+    showSenChinese(flag);
+}
+
+void LessonSession::showSenChinese(int flag)
+{
     applyShowFlag(QStringLiteral("Form2.SenModeChinese"), QStringLiteral("SenChineseLabel"),
                   QStringLiteral("Label1(114)"), flag);
     m_controls.setVisible(QStringLiteral("NoneNotePicture"),

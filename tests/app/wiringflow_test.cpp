@@ -13,10 +13,13 @@
 #include "lesson/sentencerecord.h"
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
+#include "menus/optionmenu.h"
 #include "platform/richtextstore.h"
 #include "testenv.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -196,4 +199,34 @@ TEST_F(WiringFlow, MenuGroupsReachTheSoundAndPersistAcrossRestart)
     const QString first = seekOf(*again, 1);
     runUntilSentence(*again, 2);
     EXPECT_EQ(countIn(first, restart), 5);
+}
+
+TEST_F(WiringFlow, TheTreeShowsTheOpenLessonAndThePageMenuIsTheMenuHolders)
+{
+    auto form = start();
+    EXPECT_EQ(form->lessonPages()->TreeView1Widget()->selectedNode(), int(form->state().NodeIndex.toInt()));
+
+    Form2 &menus = *form->form2();
+    SentencePage &p = page(*form);
+    QTest::mouseClick(&p, Qt::RightButton, {}, QPoint(5, 5));
+    QMenu *menu = menus.topMenu(L("SenModeSet"));
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
+    // "隐藏中文" hides the Chinese line; the item then offers "显示中文".
+    ASSERT_EQ(form->state().SenChineseCheck, 1);
+    menus.choose(L("SenModeChinese"));
+    EXPECT_EQ(form->state().SenChineseCheck, 0);
+    EXPECT_FALSE(session(*form).controls().isVisible(L("SenChineseLabel")));
+    EXPECT_EQ(menus.caption(L("SenModeChinese")), QStringLiteral("显示中文"));
+    // The page's own switch and the item stay one.
+    session(*form).toggleSenChinese();
+    EXPECT_EQ(menus.caption(L("SenModeChinese")), QStringLiteral("隐藏中文"));
+
+    // "自动跳转下一课" decides what the end button does.
+    const bool autoNext = menus.checked(L("AutoNextLesson"));
+    EXPECT_EQ(session(*form).autoNextLesson(), autoNext);
+    menus.choose(L("AutoNextLesson"));
+    EXPECT_EQ(session(*form).autoNextLesson(), !autoNext);
+    EXPECT_EQ(form->sound()->controls().autoNextLesson, !autoNext);
 }
