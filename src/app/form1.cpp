@@ -137,6 +137,26 @@ void Form1::createModes(ManualClock *clock)
     };
     calls.message = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
     calls.modeShown = [this](int mode) { emit m_hub.modeChanged(mode); };
+    calls.currentRecord = [this] { return m_lessonPages->session().BasicLabel(int(m_state.f.toInt())); };
+    calls.storeCurrentRecord = [this](const QString &record) {
+        m_lessonPages->session().setBasicLabel(int(m_state.f.toInt()), record);
+    };
+    calls.playerPosition = [this]() -> std::optional<double> {
+        MediaPlayer *player = m_sound->sentencePlayer();
+        if (!player || player->source().isEmpty())
+            return std::nullopt;
+        // The backup engine's position is whole milliseconds, the default engine's seconds.
+        return m_sound->backupEngine() ? double(player->position()) / 1000 : player->position() / 1000.0;
+    };
+    calls.playbackRate = [this] {
+        MediaPlayer *player = m_sound->WindowsMediaPlayer1();
+        return player ? player->rate() : 1.0;
+    };
+    calls.setPlaybackRate = [this](double rate) {
+        MediaPlayer *player = m_sound->WindowsMediaPlayer1();
+        if (player && player->rate() != rate)
+            m_sound->toggleRate(); // the rate and the check marks of the thirteen speed menus
+    };
     m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, clock, this);
     for (auto it = m_modes->procedures().cbegin(); it != m_modes->procedures().cend(); ++it)
         registerProcedure(it.key(), it.value());

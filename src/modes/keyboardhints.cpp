@@ -86,7 +86,9 @@ void Keyboard::hintCardPartial(int vk)
     Controls &c = m_ctx.controls;
     ModeServices &sv = m_ctx.services;
     const int m = m_ctx.mode();
-    const bool cardWasVisible = c.isVisible(u"WordCuePicture");
+    // F4 on listen-and-identify gives a card already shown the focus before the lookup.
+    if (m == 8 && vk == F4 && c.isVisible(u"WordCuePicture"))
+        c.setFocus(u"WordCuePicture");
     if (m == 11)
         c.show(u"Picture7(24)");
     if (!m_ctx.lookUpWord(hintWordNumber()))
@@ -106,8 +108,6 @@ void Keyboard::hintCardPartial(int vk)
         placeCardUnderInput();
     if (vk != F3)
         keepCardInside();
-    if (m == 8 && vk == F4 && cardWasVisible)
-        c.setFocus(u"WordCuePicture");
     const bool show = m == 11 || (m == 4 && vk != F4) || (m == 8 && vk != F1);
     if (show)
         c.show(u"WordCuePicture");
@@ -132,15 +132,21 @@ void Keyboard::hintCardF5()
             return;
         if (m == 11) {
             c.setColour(element(u"BackLabel", n), Controls::Colour::Fore, Black);
+            sv.invoke(element(u"BackLabel", n) + QStringLiteral(".ArrowPointer"));
             c.show(u"Picture7(24)");
         }
         if (!m_ctx.lookUpWord(n))
             return;
-        if (m == 4)
+        if (m == 4) {
             sv.invoke(u"SetCueTop");
-        if (m != 11)
+            sv.invoke(u"SetCueWordTextLabel");
             c.show(u"WordCuePicture");
-        sv.invoke(u"SetCueWordTextLabel");
+        } else if (m == 8) {
+            c.show(u"WordCuePicture");
+            sv.invoke(u"SetCueWordTextLabel");
+        } else {
+            sv.invoke(u"SetCueWordTextLabel");
+        }
         sv.invoke(u"SetCueWidth");
         if (m == 11)
             placeCardUnderInput();
