@@ -91,16 +91,9 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
             [this](bool on) { m_session.setAutoNextLesson(on); });
 
     m_counter->setGeometry(width() - 120, 8, 110, 20);
-    for (QWidget *button : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_twin)})
-        button->setGeometry(20, height() - 40, 80, 28);
-    m_next->setGeometry(110, height() - 40, 80, 28);
-    m_end->setGeometry(200, height() - 40, 80, 28);
     m_checkImage->setGeometry(300, height() - 36, 16, 16);
     m_checkLabel->setGeometry(320, height() - 38, 40, 20);
-    m_toast->adjustSize();
-    m_toast->move(20, height() - 80);
-    m_tip->adjustSize();
-    m_tip->move(200, height() - 80);
+    placeButtons();
 
     connect(&m_session, &LessonSession::sentenceChanged, this, &SentencePage::refresh);
     connect(&m_session, &LessonSession::controlsChanged, this, &SentencePage::refresh);
@@ -198,6 +191,20 @@ void SentencePage::ReflowSentenceWords()
     layoutLines();
 }
 
+// The navigation buttons and their tips stay on the page's bottom line whatever its size,
+// below the annotation box that grows with the page.
+void SentencePage::placeButtons()
+{
+    for (QWidget *button : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_twin)})
+        button->setGeometry(20, height() - 40, 80, 28);
+    m_next->setGeometry(110, height() - 40, 80, 28);
+    m_end->setGeometry(200, height() - 40, 80, 28);
+    m_toast->adjustSize();
+    m_toast->move(20, height() - 80);
+    m_tip->adjustSize();
+    m_tip->move(200, height() - 80);
+}
+
 void SentencePage::layoutLines()
 {
     const int n = m_session.words().SenWordCount;
@@ -222,6 +229,7 @@ void SentencePage::layoutLines()
 void SentencePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeButtons();
     ReflowSentenceWords();
 }
 

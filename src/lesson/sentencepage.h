@@ -56,6 +56,7 @@ protected:
 private:
     void refresh();
     void layoutLines();
+    void placeButtons();
     QLabel *wordLabel(int k);
     void setCheckImage();
 
