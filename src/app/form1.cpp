@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -168,6 +169,19 @@ void Form1::createModes(ManualClock *clock)
     m_modes->timers().adopt(29, &m_sound->Timer25_29);
     m_modes->modeSwitch().adoptSetFocusTimer(m_setFocusTimer);
     m_windowFrame->layout().setPlacer(QStringLiteral("SetFoc"), [this] { m_modes->modeSwitch().SetFoc(); });
+    // The sentence page's word labels by name, and holding one opens the word page (the
+    // fill-in page with Alt held at the press).
+    ControlMap &controls = m_windowFrame->controls();
+    if (!controls.find(u"SenWordLabel(1)")) {
+        controls.addArray(QStringLiteral("SenWordLabel"), [this](int k) -> QWidget * {
+            const QList<QLabel *> &words = m_lessonPages->SenModePicture()->SenWordLabel();
+            return k >= 1 && k <= words.size() ? words[k - 1] : nullptr;
+        });
+    }
+    connect(&m_hub, &AppHub::sentenceChanged, m_modes, [this] {
+        for (QLabel *word : m_lessonPages->SenModePicture()->SenWordLabel())
+            m_modes->watchHold(word, 42, 37);
+    });
 }
 
 Form2 *Form1::form2() const { return m_form2; }

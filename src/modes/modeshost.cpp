@@ -284,6 +284,14 @@ bool ModesHost::eventFilter(QObject *watched, QEvent *event)
             m_keyboard->KeyUp(vk);
         break;
     }
+    case QEvent::Show:
+        // The start-up has set the display scale by the time the window is first shown.
+        if (watched == m_window) {
+            m_pages->placeTabStrip();
+            if (modes::isTabMode(m_ctx->mode()))
+                m_switch->SetTabMarker(m_ctx->mode());
+        }
+        break;
     case QEvent::WindowActivate:
         if (watched == m_window)
             m_timers->start(20);

@@ -16,6 +16,7 @@
 #include "window/windowsubsystem.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,25 @@ TEST_F(Form1Modes, KeysStepTheLessonOnTheSentencePageAndTheFullText)
     }
 }
 
+TEST_F(Form1Modes, HoldingASentenceWordOpensTheWordPage)
+{
+    clickTab(2);
+    QWidget *word = control(u"SenWordLabel(1)");
+    ASSERT_NE(word, nullptr);
+    ASSERT_TRUE(word->isVisible());
+    QTest::mousePress(word, Qt::LeftButton, {}, QPoint(2, 2));
+    m_clock.advance(299);
+    QTest::mouseRelease(word, Qt::LeftButton, {}, QPoint(2, 2));
+    m_clock.advance(500);
+    EXPECT_EQ(m_form->state().ModeIndex, 2);
+    QTest::mousePress(word, Qt::LeftButton, {}, QPoint(2, 2));
+    m_clock.advance(300);
+    EXPECT_EQ(m_form->state().ModeIndex, 6);
+    EXPECT_EQ(m_form->state().ReturnMode, 2);
+    EXPECT_TRUE(modes().pages().page(6)->isVisible());
+    QTest::mouseRelease(word, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
 TEST_F(Form1Modes, MiniModeKeepsTheModeAndTheBounds)
 {
     clickTab(2);
@@ -110,7 +130,11 @@ TEST_F(Form1Modes, MiniModeKeepsTheModeAndTheBounds)
     EXPECT_EQ(m_form->state().ModeIndex, 12);
     EXPECT_TRUE(modes().pages().miniStrip()->isVisible());
     EXPECT_LT(m_form->width(), before.width());
-    EXPECT_GT(modes().pages().miniWordCount(), 0);
+    ASSERT_GT(modes().pages().miniWordCount(), 0);
+    auto *first = qobject_cast<QLabel *>(control(u"SenWordLabel(1)"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(modes().pages().miniWord(1)->text(), first->text());
+    EXPECT_FALSE(first->text().isEmpty());
     modes().miniMode().closeButton();
     EXPECT_EQ(m_form->state().ModeIndex, 2);
     EXPECT_FALSE(modes().pages().miniStrip()->isVisible());
