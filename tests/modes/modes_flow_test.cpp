@@ -4,6 +4,7 @@
 #include "modes/modeshost.h"
 #include "modes/modetable.h"
 #include "modes/widgetcontrols.h"
+#include "core/vbtimer.h"
 #include "window/controlmap.h"
 
 #include <QApplication>
@@ -227,4 +228,41 @@ TEST_F(ModesFlow, StudyTimeCountsWhileTheWindowHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     clock.advance(2000);
     EXPECT_EQ(state.StudyTime, 7);
+}
+
+TEST_F(ModesFlow, OtherSubsystemsStartStopAndRestartElementsByName)
+{
+    Timer25 &t = host->timers();
+    t.stop(20);
+    t.stop(21);
+    EXPECT_TRUE(host->runProcedure(u"Timer25(26)"));
+    EXPECT_TRUE(t.isRunning(26));
+    EXPECT_TRUE(host->runProcedure(u"Timer25(26).Stop"));
+    EXPECT_FALSE(t.isRunning(26));
+    state.WordSoundLen = 640;
+    EXPECT_TRUE(host->runProcedure(u"Timer25(29)"));
+    EXPECT_EQ(t.interval(29), 640);
+    host->runProcedure(u"Timer25(14)");
+    clock.advance(200);
+    host->runProcedure(u"Timer25(14).Restart");
+    clock.advance(200);
+    EXPECT_TRUE(t.isRunning(14)); // a fresh 250 ms delay
+    EXPECT_FALSE(host->runProcedure(u"NoSuchProcedure"));
+    // Calls the study modes answer themselves never reach the other subsystems.
+    calls.clear();
+    host->context().services.invoke(u"ReadWord");
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(t.isRunning(6));
+    // An element adopted from another subsystem is started here but not dispatched here.
+    VbTimer shared(&clock);
+    shared.setInterval(100);
+    shared.setSingleShot(true);
+    int ticks = 0;
+    QObject::connect(&shared, &VbTimer::timeout, [&] { ++ticks; });
+    t.adopt(45, &shared);
+    calls.clear();
+    host->runProcedure(u"Timer25(45)");
+    clock.advance(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(calls.contains(QStringLiteral("SenStudyAdd")));
 }

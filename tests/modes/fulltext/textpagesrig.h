@@ -22,6 +22,8 @@
 
 namespace rig {
 
+using namespace fulltext;
+
 inline const QString book = QStringLiteral("课本A");
 
 inline QStringList fixtureLesson()
