@@ -52,7 +52,7 @@ TEST_F(TextPagesFlow, clickingAWordMakesItsSentenceCurrentAndPlaysIt)
     EXPECT_EQ(m_state.SenLabelStart, 15);
     EXPECT_EQ(m_state.UserWordIndex.toInt(), 2); // token 2 of its sentence was picked
     EXPECT_TRUE(m_player.position() >= 1500 || m_player.state() == MediaPlayer::State::Playing);
-    EXPECT_TRUE(m_playerLog.filter(QStringLiteral("play")).size() >= 1);
+    EXPECT_TRUE(m_playerLog.filter(QStringLiteral(" play@")).size() >= 1);
     EXPECT_TRUE(m_timers.contains("ReadTimer on"));
     EXPECT_TRUE(m_timers.contains("Timer25(39) off"));
     // The underline marks sentence 3 only.
@@ -154,7 +154,7 @@ TEST_F(TextPagesFlow, recallCoversAndUncoversByClicks)
     QTest::mouseClick(content, Qt::LeftButton, {}, centreOf(m.sentence(3).english));
     EXPECT_FALSE(m.sentence(3).englishCovered);
     EXPECT_EQ(m_state.f.toInt(), 3);
-    EXPECT_TRUE(m_playerLog.filter(QStringLiteral("play")).isEmpty());
+    EXPECT_TRUE(m_playerLog.filter(QStringLiteral(" play@")).isEmpty());
     m_pages->ResetCommand_Click();
     EXPECT_TRUE(m.sentence(3).englishCovered);
 }

@@ -1,12 +1,24 @@
 #include "textpagesrig.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace fulltext;
 using namespace rig;
+
+namespace {
+// A pointer move with no button, delivered to the widget itself.
+void hover(QWidget *w, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+} // namespace
 
 TEST_F(TextPagesFlow, speakerIconPlaysItsSentenceAndReturnsToItsPlace)
 {
@@ -16,7 +28,7 @@ TEST_F(TextPagesFlow, speakerIconPlaysItsSentenceAndReturnsToItsPlace)
     m_playerLog.clear();
     QTest::mouseClick(m_pages->fullTextContent(), Qt::LeftButton, {}, centreOf(before));
     EXPECT_EQ(m_state.f.toInt(), 4);
-    EXPECT_FALSE(m_playerLog.filter(QStringLiteral("play")).isEmpty());
+    EXPECT_FALSE(m_playerLog.filter(QStringLiteral(" play@")).isEmpty());
     EXPECT_DOUBLE_EQ(m_pages->model().sentence(4).voice.left, before.left);
     EXPECT_DOUBLE_EQ(m_pages->model().sentence(4).voice.top, before.top);
 }
@@ -94,13 +106,13 @@ TEST_F(TextPagesFlow, hoverInCoverModeThreePlaysEachCoveredSentenceOnce)
     const FullTextModel &m = m_pages->model();
     QWidget *content = m_pages->recallContent();
     m_playerLog.clear();
-    QTest::mouseMove(content, centreOf(m.sentence(2).english));
-    QTest::mouseMove(content, centreOf(m.sentence(2).english) + QPoint(3, 0));
-    QTest::mouseMove(content, centreOf(m.sentence(2).chineseText));
-    EXPECT_EQ(m_playerLog.filter(QStringLiteral("play")).size(), 1);
+    hover(content, centreOf(m.sentence(2).english));
+    hover(content, centreOf(m.sentence(2).english) + QPoint(3, 0));
+    hover(content, centreOf(m.sentence(2).chineseText));
+    EXPECT_EQ(m_playerLog.filter(QStringLiteral(" play@")).size(), 1);
     EXPECT_EQ(m_state.f.toInt(), 2);
-    QTest::mouseMove(content, centreOf(m.sentence(3).english));
-    EXPECT_EQ(m_playerLog.filter(QStringLiteral("play")).size(), 2);
+    hover(content, centreOf(m.sentence(3).english));
+    EXPECT_EQ(m_playerLog.filter(QStringLiteral(" play@")).size(), 2);
     EXPECT_EQ(m_state.f.toInt(), 3);
 }
 
