@@ -381,8 +381,12 @@ LayoutResult layoutFullText(FullTextModel &m, TextStyle style, const LayoutInput
         result.TextLineWidth = in.recallContentWidth - m.sentence(0).english.left - 60 * r;
     for (int i = 1; i <= m.AllSenCount; ++i)
         m.sentence(i).chineseVisible = false;
-    if (m.AllSenCount >= 1 && m.AllWordCount >= 1)
+    if (m.AllSenCount >= 1 && m.AllWordCount >= 1) {
         placeIcon(m, 1, m.label(1).box.height, m.label(1).box.top, r);
+        // Sentence 1 keeps the template's caption; the window layout puts it 75 r left of
+        // the template, as every later number.
+        m.sentence(1).number.left = sentenceNumberLeft(1, m.sentence(0).number.left, r);
+    }
 
     if (style == TextStyle::EnglishChinese)
         passEnglishChinese(m, in, measure, result.TextLineWidth);

@@ -10,6 +10,7 @@
 #include "window/controlmap.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -136,6 +137,8 @@ void TextPages::buildWidgets()
     m_fullPanel->setObjectName(QStringLiteral("AllWordModePicture"));
     m_fullViewport = new EventArea(Target::Viewport, m_look, m_fullPanel);
     m_fullViewport->setObjectName(QStringLiteral("AllWordTextPicture"));
+    const auto pageFill = [this](QPainter &p, const QRect &r) { p.fillRect(r, m_look.page); };
+    m_fullViewport->painter = pageFill;
     m_fullContent = new EventArea(Target::Content, m_look, m_fullViewport);
     m_fullContent->setObjectName(QStringLiteral("AllWordMainPicture"));
     m_fullContent->hitTest = [this](double x, double y) { return fullTextHit(m_model, x, y); };
@@ -153,6 +156,7 @@ void TextPages::buildWidgets()
     m_recallPanel->setObjectName(QStringLiteral("TextModePicture"));
     m_recallViewport = new EventArea(Target::Viewport, m_look, m_recallPanel);
     m_recallViewport->setObjectName(QStringLiteral("TextPicture"));
+    m_recallViewport->painter = pageFill;
     m_recallContent = new EventArea(Target::Content, m_look, m_recallViewport);
     m_recallContent->setObjectName(QStringLiteral("MainPicture"));
     m_recallContent->hitTest = [this](double x, double y) { return recallHit(m_model, x, y); };

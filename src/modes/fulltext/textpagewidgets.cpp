@@ -292,9 +292,12 @@ void paintFullText(QPainter &p, const QRect &exposed, const FullTextModel &m, co
         if (s.voiceVisible && look.rect(s.voice).intersects(area))
             paintSpeaker(p, look.rect(s.voice));
         if (s.numberVisible && look.rect(s.number).intersects(area)) {
-            p.setFont(look.word);
+            QFont numberFont = look.word;
+            numberFont.setPointSizeF(look.word.pointSizeF() * 0.72);
+            p.setFont(numberFont);
             p.setPen(QColor(90, 90, 90));
-            p.drawText(look.rect(s.number), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s.numberCaption);
+            p.drawText(look.rect(s.number).translated(0, look.px(45)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       s.numberCaption);
             p.setFont(look.chinese);
         }
         if (s.noteVisible && look.rect(s.note).intersects(area))
