@@ -112,7 +112,8 @@ void buildModel(FullTextModel &model, const QStringList &records, const BuildOpt
         s.speakerCaption = speaker.isEmpty() ? QString() : speaker + u':';
         s.speaker.width = measureOr(measure.speakerWidth, s.speakerCaption);
         model.CharLabelMaxWidth = qMax(model.CharLabelMaxWidth, s.speaker.width);
-        s.voiceToolTip = QStringLiteral("本课共有%1句，当前是第%2句").arg(records.size()).arg(i + 1);
+        s.voiceToolTip = QStringLiteral("本课共有") + QString::number(records.size()) + QStringLiteral("句，当前是第") +
+                         QString::number(i + 1) + QStringLiteral("句");
         model.sentences.append(s);
     }
     model.AllWordLine.resize(model.AllWordTextLabel.size());

@@ -165,7 +165,6 @@ TextPages *attachTextPages(Form1 &form)
     pages->registerControls(controls);
     for (const QString &name : TextPages::procedureNames())
         form.registerProcedure(name, [pages, name] { pages->invoke(name); });
-    form.registerProcedure(QStringLiteral("Timer25(22)"), [pages] { pages->keyViewFallBack(); });
 
     WindowLayout &layout = form.windowFrame()->layout();
     for (const char *placer : {"SetEnglishMode", "ResetCommand_Click", "SetVScroll", "TextSen", "AllSen"})

@@ -20,6 +20,8 @@ const QString mouseUp = QStringLiteral("\\SETTING\\Sound\\MouUp.wav");
 void TextPages::onFullTextEvent(const PageEvent &e)
 {
     ensureModel();
+    if (e.kind == PageEvent::Move && e.target != Target::Voice && !m_fullContent->toolTip().isEmpty())
+        m_fullContent->setToolTip(QString());
     switch (e.target) {
     case Target::Word:
         if (e.kind == PageEvent::Down)
@@ -34,6 +36,8 @@ void TextPages::onFullTextEvent(const PageEvent &e)
             chineseBubble(e.index);
         break;
     case Target::Voice:
+        if (e.kind == PageEvent::Move)
+            m_fullContent->setToolTip(m_model.sentence(e.index).voiceToolTip);
         if (e.kind == PageEvent::Down)
             voiceDown(e.index);
         else if (e.kind == PageEvent::Up)
