@@ -213,3 +213,16 @@ TEST_F(TextPagesFlow, styleSwitchAndNumbers)
     EXPECT_TRUE(m_pages->model().sentence(2).numberVisible);
     EXPECT_DOUBLE_EQ(m_pages->model().label(1).box.left, 570);
 }
+
+TEST_F(TextPagesFlow, choosingTheKeyViewAgainKeepsTheWholeLessonSnapshot)
+{
+    open(fixtureLesson());
+    const QString before = fileText();
+    m_pages->ShowTextMode_Click(1);
+    m_pages->ShowTextMode_Click(1); // the pages hold only key sentences now
+    ASSERT_EQ(m_state.AllSenCount.toInt(), 2);
+    ASSERT_TRUE(m_pages->keyView().has_value());
+    EXPECT_EQ(m_pages->keyView()->wholeLesson().size(), 4);
+    m_session->SaveData();
+    EXPECT_EQ(fileText(), before);
+}
