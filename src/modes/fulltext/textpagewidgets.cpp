@@ -116,6 +116,10 @@ ScrollBarSet::ScrollBarSet(QWidget *viewport, QWidget *page, QObject *parent)
     focusHolder = new QComboBox(page);
     focusHolder->setGeometry(-400, -400, 60, 20); // out of sight, still focusable
     focusHolder->installEventFilter(this);
+    // Design sizes; the window layout places them, the track follows the viewport's height.
+    placeDefault(viewport->size().isEmpty() ? QSize(600, 400) : viewport->size(), 1.0);
+    viewport->installEventFilter(this);
+    m_viewport = viewport;
     setActive(false);
 }
 
@@ -144,6 +148,13 @@ void ScrollBarSet::placeDefault(const QSize &viewport, double r)
 
 bool ScrollBarSet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_viewport && event->type() == QEvent::Resize) {
+        const int h = m_viewport->height();
+        track->setGeometry(track->x(), 0, track->width(), h);
+        inactiveUp->setGeometry(inactiveUp->x(), 0, inactiveUp->width(), h / 2);
+        inactiveDown->setGeometry(inactiveDown->x(), h / 2, inactiveDown->width(), qMax(0, h - h / 2 - 1));
+        return false;
+    }
     if (watched == thumb && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto *me = static_cast<QMouseEvent *>(event);
         const double y = me->position().y() * 15.0 * m_r;

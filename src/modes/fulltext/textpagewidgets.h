@@ -136,6 +136,7 @@ protected:
 
 private:
     double m_r = 1;
+    QWidget *m_viewport = nullptr;
 };
 
 // Painting of the two content pictures.

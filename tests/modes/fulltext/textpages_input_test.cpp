@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,4 +140,35 @@ TEST_F(TextPagesFlow, copyFollowsTheStyleAndNumbers)
     m_pages->TextStyle_Click(1);
     m_pages->TheSenIndex();
     EXPECT_TRUE(m_pages->CopyTo().startsWith(QStringLiteral("01.Good morning, Tom.\r\n\r\n02.How are you?")));
+}
+
+TEST_F(TextPagesFlow, wheelAndThumbScrollTheText)
+{
+    open(longLesson(60));
+    QWidget *content = m_pages->fullTextContent();
+    QWheelEvent down(QPointF(10, 10), content->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -240),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(content, &down);
+    EXPECT_DOUBLE_EQ(m_pages->fullTextContentTop(), -1000); // two notches, two steps
+    QWheelEvent up(QPointF(10, 10), content->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(content, &up);
+    EXPECT_DOUBLE_EQ(m_pages->fullTextContentTop(), -500);
+
+    // Dragging the thumb to the bottom of its travel shows the end of the text.
+    QWidget *thumb = m_pages->fullTextBars()->thumb;
+    const auto send = [thumb](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), thumb->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumb, &e);
+    };
+    send(QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(2, 2000), Qt::LeftButton);
+    const double viewH = m_pages->look().tw(m_pages->fullTextViewport()->height());
+    const double contentH = m_pages->look().tw(content->height());
+    EXPECT_NEAR(m_pages->fullTextContentTop(), viewH - contentH, 15);
+    // A move with the right button moves nothing.
+    const double top = m_pages->fullTextContentTop();
+    send(QEvent::MouseMove, QPoint(2, -3000), Qt::RightButton);
+    EXPECT_DOUBLE_EQ(m_pages->fullTextContentTop(), top);
 }
