@@ -153,6 +153,7 @@ private:
     void hideNamed(QStringView name);
     void playOnce(int sentence);
     void hideWordCard();
+    void getWordToken();
 
     // Full-text input (steps C to H).
     void wordDown(int k, Qt::MouseButton button);

@@ -2,6 +2,7 @@
 
 #include "app/form1state.h"
 #include "modes/fulltext/fulltextinput.h"
+#include "lesson/wordtoken.h"
 #include "modes/fulltext/recallcovers.h"
 #include "window/controlmap.h"
 
@@ -16,6 +17,17 @@ namespace {
 const QString mouseDown = QStringLiteral("\\SETTING\\Sound\\MouDown.wav");
 const QString mouseUp = QStringLiteral("\\SETTING\\Sound\\MouUp.wav");
 } // namespace
+
+// GetWordToken: token TokenIndex of the current record; its dictionary form and new-word mark.
+void TextPages::getWordToken()
+{
+    const QString record = m_services.record ? m_services.record(int(m_state.f.toInt())) : QString();
+    const lesson::WordTokenResult t = lesson::GetWordToken(record, m_state.TokenIndex.toInt());
+    if (!t.found)
+        return;
+    m_state.TokenWord = t.TokenForm;
+    m_state.bmf = t.bmf;
+}
 
 void TextPages::onFullTextEvent(const PageEvent &e)
 {
@@ -169,13 +181,13 @@ void TextPages::lookupBranch(int k)
     m_services.invoke(u"LoadSentence");
     markCurrentSentence();
     m_state.TokenIndex = pick - span.S;
-    m_services.invoke(u"GetWordToken");
+    getWordToken();
     m_services.invoke(u"SetAllKeyWord");
     m_state.UserWordIndex = m_state.TokenIndex;
     m_services.invoke(u"GetWord");
     m_services.timer(u"ReadTimer", false);
     m_state.TokenIndex = pick - span.S;
-    m_services.invoke(u"GetWordToken");
+    getWordToken();
     m_state.CurrentWord = m_state.TokenWord;
     for (const char16_t *p : {u"FindCurrentWord", u"WordPictureSet", u"ShowWordPicture", u"ReadWord",
                               u"SetWordCommand"})
@@ -204,13 +216,13 @@ void TextPages::holdAction(int timerIndex)
     m_services.invoke(u"LoadSentence");
     markCurrentSentence();
     m_state.TokenIndex = pick - span.S;
-    m_services.invoke(u"GetWordToken");
+    getWordToken();
     m_services.invoke(u"SetAllKeyWord");
     m_state.UserWordIndex = m_state.TokenIndex;
     m_services.invoke(u"GetWord");
     m_services.timer(u"ReadTimer", false);
     m_state.TokenIndex = pick - span.S;
-    m_services.invoke(u"GetWordToken");
+    getWordToken();
     m_state.CurrentWord = m_state.TokenWord;
     m_services.invoke(u"FindCurrentWord");
     m_services.invoke(u"VoicePause");
@@ -505,13 +517,13 @@ void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
             m_state.SenCurrentWord = k;
             if (k > 0 && beginsWithLetter(captions[k - 1])) {
                 m_state.TokenIndex = k;
-                m_services.invoke(u"GetWordToken");
+                getWordToken();
                 m_state.CurrentWriteIndex = k;
                 m_services.invoke(u"SetSenKeyWord");
                 m_state.UserWordIndex = k;
                 m_services.invoke(u"GetWord");
                 m_state.TokenIndex = k;
-                m_services.invoke(u"GetWordToken");
+                getWordToken();
                 m_state.CurrentWord = m_state.TokenWord;
                 for (const char16_t *p : {u"FindCurrentWord", u"ReadWord", u"WordPictureSet", u"ShowWordPicture",
                                           u"SetWordCommand"})

@@ -72,6 +72,7 @@ TEST_F(TextPagesFlow, rightClickLooksUpAndPunctuationOnlySentenceLooksUpNothing)
     EXPECT_TRUE(m_calls.contains("ShowWordPicture"));
     EXPECT_EQ(m_state.TokenIndex.toInt(), 3);
     EXPECT_EQ(m_state.AllCurrentWord.toInt(), morning);
+    EXPECT_EQ(m_state.CurrentWord.toText(), "morning"); // the token's dictionary form
 
     m_calls.clear();
     const int dots = m.AllWordCount - 1;
