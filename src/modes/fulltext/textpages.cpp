@@ -583,6 +583,8 @@ void TextPages::TheSenIndex()
 
 void TextPages::SetKeyImage()
 {
+    // The highlight of key sentences follows "重点句高亮显示" (TM25), which runs this after it.
+    m_look.keyBackgroundShown = !(m_state.TM25 == u"0");
     fulltext::SetKeyImage(m_model, layoutInput(), records());
     repaint();
 }
