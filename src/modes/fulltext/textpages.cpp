@@ -274,6 +274,11 @@ void TextPages::refreshLook()
     m_look.speaker = QFont(QStringLiteral("Arial"));
     m_look.speaker.setPointSizeF(10.5);
     m_look.speaker.setBold(true);
+    if (m_bubbleText) {
+        QFont bubble(QStringLiteral("新宋体"));
+        bubble.setPointSizeF(10.5);
+        m_bubbleText->setFont(bubble);
+    }
     m_look.wordColour = colourOf(m_state.WordColor, QColor(255, 0, 0));
     m_look.senColour = colourOf(m_state.SenColor, QColor(255, 255, 160));
     if (const auto page = values::rgbFromColourNumber(m_state.PageBackColour))
