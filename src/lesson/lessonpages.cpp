@@ -1,6 +1,7 @@
 #include "lesson/lessonpages.h"
 
 #include "app/apphub.h"
+#include "app/form1state.h"
 #include "lesson/coursecatalogue.h"
 #include "lesson/lessonsession.h"
 #include "lesson/sentencepage.h"
@@ -29,6 +30,7 @@ LessonPages::LessonPages(Form1State &state, const ProgramFolder &folder, AppHub 
     m_session = new LessonSession(state, folder, std::move(services), this);
     m_tree = new TreeView1(window);
     m_page = new SentencePage(*m_session, window);
+    m_page->setLineWidthSource([&state] { return state.SenLineWidth; }, [&state] { return double(state.DpiRatio); });
     connect(m_tree, &TreeView1::nodeClicked, m_session, &LessonSession::treeNodeClicked);
     connect(m_session, &LessonSession::selectNode, m_tree, &TreeView1::selectNode);
     connect(m_session, &LessonSession::lessonOpened, &hub, &AppHub::lessonOpened);

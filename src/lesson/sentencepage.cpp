@@ -4,7 +4,10 @@
 #include "lesson/lessonlogic.h"
 #include "lesson/lessonsession.h"
 
+#include <cmath>
+
 #include <QEvent>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +19,7 @@ namespace {
 
 // Twips of the design, at 15 twips per pixel.
 constexpr int px(double twips) { return int(twips / 15); }
+
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = {})
 {
@@ -38,8 +42,15 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     : QWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("SenModePicture"));
-    resize(760, 480);
+    // The page's design rectangle on the window; the layout sizes it to the window.
+    setGeometry(px(3045), px(1020), px(8985), px(7065));
+    m_template = makeLabel(this, QStringLiteral("SenWordLabel(0)"), QStringLiteral("w"));
+    m_template->setFont(QFont(QStringLiteral("新宋体"), 18));
+    m_template->hide();
     m_counter = makeLabel(this, QStringLiteral("Label1(9)"));
+    m_tipLine = makeLabel(this, QStringLiteral("Label1(38)"), QStringLiteral("点击句中单词可以查词并朗读"));
+    m_tipLine->setStyleSheet(QStringLiteral("color: #505050;"));
+    m_tipIcon = makeLabel(this, QStringLiteral("IconImage(1)"));
     m_chinese = makeLabel(this, QStringLiteral("SenChineseLabel"));
     m_chinese->setWordWrap(true);
     m_chinese->setFont(QFont(QStringLiteral("宋体"), 12));
@@ -55,9 +66,12 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_note->installEventFilter(this);
     m_noNote = makeLabel(this, QStringLiteral("NoneNotePicture"), QStringLiteral("[点此添加注释]"));
     m_noNote->installEventFilter(this);
-    m_toast = makeLabel(this, QStringLiteral("Picture7(29)"), QStringLiteral("当前已是第1句"));
+    // The first-sentence notices are controls of the window (the layout keeps their Left at
+    // the page's Left); the page only places their Top.
+    QWidget *window = parent ? parent : this;
+    m_toast = makeLabel(window, QStringLiteral("Picture7(29)"), QStringLiteral("当前已是第1句"));
     m_toast->setStyleSheet(QStringLiteral("background: #ffffe0; border: 1px solid gray; padding: 4px;"));
-    m_tip = makeLabel(this, QStringLiteral("Picture7(17)"), QStringLiteral("点击这里或按Home键返回首句"));
+    m_tip = makeLabel(window, QStringLiteral("Picture7(17)"), QStringLiteral("点击这里或按Home键返回首句"));
     m_tip->setStyleSheet(m_toast->styleSheet());
     m_keyIcon = makeLabel(this, QStringLiteral("IconImage(28)"), QStringLiteral("★"));
     m_checkImage = makeLabel(this, QStringLiteral("SenChineseCheckImage"));
@@ -90,10 +104,7 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     connect(m_autoNextAction, &QAction::triggered, &m_session,
             [this](bool on) { m_session.setAutoNextLesson(on); });
 
-    m_counter->setGeometry(width() - 120, 8, 110, 20);
-    m_checkImage->setGeometry(300, height() - 36, 16, 16);
-    m_checkLabel->setGeometry(320, height() - 38, 40, 20);
-    placeButtons();
+    placeDesign();
 
     connect(&m_session, &LessonSession::sentenceChanged, this, &SentencePage::refresh);
     connect(&m_session, &LessonSession::controlsChanged, this, &SentencePage::refresh);
@@ -158,7 +169,10 @@ void SentencePage::refresh()
     m_chineseAction->setText(controls.caption(QStringLiteral("Form2.SenModeChinese")));
     m_autoNextAction->setChecked(m_session.autoNextLesson());
     setCheckImage();
-    ReflowSentenceWords();
+    m_counter->adjustSize();
+    m_counter->move(width() - m_counter->width() - px(270), m_counter->y());
+    placeChineseSwitch();
+    flowWords(60);
 }
 
 void SentencePage::setCheckImage()
@@ -173,7 +187,33 @@ void SentencePage::setCheckImage()
         m_checkImage->setText(shown ? QStringLiteral("☑") : QStringLiteral("☐"));
 }
 
+void SentencePage::setLineWidthSource(std::function<double()> senLineWidth, std::function<double()> dpiRatio)
+{
+    m_senLineWidth = std::move(senLineWidth);
+    m_dpiRatio = std::move(dpiRatio);
+    layoutLines();
+}
+
+// The wrap width of the sentence lines in pixels: the layout's SenLineWidth, or, before the
+// first layout, the same rule from the page's own width.
+int SentencePage::linePixels() const
+{
+    const double ratio = m_dpiRatio && m_dpiRatio() > 0 ? m_dpiRatio() : 1.0;
+    const double twips = m_senLineWidth ? m_senLineWidth() : 0.0;
+    if (twips > 0)
+        return int(std::lround(twips / (15 * ratio)));
+    return width() - px(935);
+}
+
 void SentencePage::ReflowSentenceWords()
+{
+    flowWords(30);
+}
+
+// The words side by side after the template, wrapping at the page's width less 300 r; a new
+// line starts `gapTwips` r below the previous one (60 when a sentence is built, 30 when the
+// page is reflowed after a size change).
+void SentencePage::flowWords(double gapTwips)
 {
     const int n = m_session.words().SenWordCount;
     QList<lesson::Box> sizes;
@@ -182,54 +222,110 @@ void SentencePage::ReflowSentenceWords()
         sizes.append({0, 0, double(m_words[k - 1]->width()), double(m_words[k - 1]->height())});
         texts.append(m_words[k - 1]->text());
     }
-    const lesson::Box templ{20, 40, 0, 0};
-    const QList<lesson::Box> boxes = lesson::flowLabels(templ, sizes, texts, width() - px(300), px(60));
+    const QRect t = m_template->geometry();
+    const lesson::Box templ{double(t.x()), double(t.y()), double(t.width()), double(t.height())};
+    const QList<lesson::Box> boxes = lesson::flowLabels(templ, sizes, texts, width() - px(300), px(gapTwips));
     for (int k = 0; k < boxes.size(); ++k)
         m_words[k]->move(int(boxes[k].left), int(boxes[k].top));
-    if (!boxes.isEmpty())
-        m_keyIcon->move(int(boxes.back().right()) + px(30), int(boxes.back().top));
+    if (!boxes.isEmpty()) {
+        const lesson::Box &last = boxes.back();
+        m_keyIcon->adjustSize();
+        m_keyIcon->move(int(last.right()) + px(30), int(last.top + last.height / 2 - m_keyIcon->height() / 2.0 - 1));
+    }
     layoutLines();
 }
 
-// The navigation buttons and their tips stay on the page's bottom line whatever its size,
-// below the annotation box that grows with the page.
-void SentencePage::placeButtons()
+// Places that the window layout does not change: the word template (its right edge at
+// 390 r), the bottom row of the page and the buttons.
+void SentencePage::placeDesign()
 {
-    for (QWidget *button : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_twin)})
-        button->setGeometry(20, height() - 40, 80, 28);
-    m_next->setGeometry(110, height() - 40, 80, 28);
-    m_end->setGeometry(200, height() - 40, 80, 28);
-    m_toast->adjustSize();
-    m_toast->move(20, height() - 80);
-    m_tip->adjustSize();
-    m_tip->move(200, height() - 80);
+    m_template->adjustSize();
+    m_template->move(px(390) - m_template->width(), px(855));
+    m_counter->adjustSize();
+    m_counter->move(width() - m_counter->width() - px(270), height() - px(360));
+    m_tipLine->adjustSize();
+    m_tipLine->move(px(405), height() - px(370));
+    m_tipIcon->setGeometry(px(60), m_tipLine->y() - px(45), px(240), px(240));
+    const QPixmap icon(qEnvironmentVariable("TALVENOR_HOME") + QStringLiteral("/Bitmap/Point.gif"));
+    if (!icon.isNull())
+        m_tipIcon->setPixmap(icon.scaled(m_tipIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_checkImage->setGeometry(width() - px(1200), m_tipIcon->y() + px(15), px(195), px(195));
+    m_checkLabel->adjustSize();
+    placeChineseSwitch();
+    placeButtons();
 }
 
+// The Chinese switch at width less 1200 r, moved left when the counter beside it is wider
+// than the room the design leaves it, so that the two texts never overlap.
+void SentencePage::placeChineseSwitch()
+{
+    const int left = qMin(width() - px(1200), m_counter->x() - px(90) - m_checkLabel->width() - px(310));
+    m_checkImage->move(left, m_checkImage->y());
+    m_checkLabel->move(left + px(310), m_checkImage->y());
+}
+
+// The navigation buttons on the page's bottom row, right of the help line and left of the
+// Chinese switch and the counter: Previous (or the sentence-1 button in its place), Next,
+// and the end-of-lesson button.
+void SentencePage::placeButtons()
+{
+    const int w = px(1050), h = px(360), top = height() - px(465);
+    const int endLeft = width() - px(3050) - w;
+    m_end->setGeometry(endLeft, top, w, h);
+    m_next->setGeometry(endLeft - px(60) - w, top, w, h);
+    for (QPushButton *button : {m_back, m_twin})
+        button->setGeometry(m_next->x() - px(60) - w, top, w, h);
+    // The notices stand on the window above the page's bottom row; the layout keeps their
+    // Left at the page's Left.
+    for (QLabel *notice : {m_toast, m_tip}) {
+        notice->adjustSize();
+        notice->move(notice->parentWidget() == this ? 0 : notice->x(), y() + height() - px(1000));
+        notice->raise();
+    }
+}
+
+// The Chinese line (or the mask line in its place) 135 r under the last word, wrapped at the
+// line width; the annotation box 155 r under it down to 690 r above the page's bottom, the
+// caption "注释：" and the placeholder inside its left margin.
 void SentencePage::layoutLines()
 {
     const int n = m_session.words().SenWordCount;
-    int bottom = 40;
-    for (int k = 1; k <= n && k <= m_words.size(); ++k)
-        bottom = qMax(bottom, m_words[k - 1]->geometry().bottom());
-    const int lineWidth = width() - 40;
+    const QRect t = m_template->geometry();
+    int bottom = t.y() + t.height();
+    if (n >= 1 && n <= m_words.size())
+        bottom = m_words[n - 1]->y() + m_words[n - 1]->height();
+    const int limit = linePixels();
     const int top = bottom + px(135);
-    for (QLabel *line : {m_chinese, m_mask}) {
-        line->setFixedWidth(lineWidth);
-        line->adjustSize();
-        line->move(20, top);
+    m_chinese->setWordWrap(false);
+    m_chinese->setMinimumSize(0, 0);
+    m_chinese->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_chinese->adjustSize();
+    if (limit > 0 && m_chinese->width() > limit) {
+        const int lineHeight = m_chinese->height();
+        const int lines = (m_chinese->width() + px(45)) / limit + 1;
+        m_chinese->setWordWrap(true);
+        m_chinese->resize(limit, lines * lineHeight);
     }
-    const int noteTop = top + m_chinese->height() + px(155);
-    m_noteCaption->setGeometry(20, noteTop, 50, 20);
-    m_note->setGeometry(70, noteTop, lineWidth - 50, qMax(30, height() - noteTop - px(690)));
+    m_chinese->move(px(405), top);
+    m_mask->setWordWrap(true);
+    m_mask->setGeometry(m_chinese->geometry());
+    const int noteTop = m_chinese->y() + m_chinese->height() + px(155);
+    const int noteLeft = px(420);
+    m_note->setGeometry(noteLeft, noteTop, qMax(px(600), width() - m_chinese->x() - px(300)),
+                        qMax(px(360), height() - noteTop - px(690)));
+    m_noteCaption->adjustSize();
+    m_noteCaption->move(noteLeft + 4, noteTop + 4);
+    m_noteCaption->raise();
+    m_note->setStyleSheet(QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width() + 4));
     m_noNote->adjustSize();
-    m_noNote->move(72, noteTop + 2);
+    m_noNote->move(noteLeft + m_noteCaption->width() + 10, noteTop + 4);
     m_noNote->raise();
 }
 
 void SentencePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeButtons();
+    placeDesign();
     ReflowSentenceWords();
 }
 

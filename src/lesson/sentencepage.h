@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class LessonSession;
 class QLabel;
 class QMenu;
@@ -38,8 +40,11 @@ public:
     // SenWordLabel(1 .. SenWordCount); further elements stay hidden.
     const QList<QLabel *> &SenWordLabel() const { return m_words; }
 
-    // Lays the words out again for the page's width (the reflow).
-    void ReflowSentenceWords();
+    // Lays the words out again for the page's width (the reflow after a size change).
+    Q_INVOKABLE void ReflowSentenceWords();
+    // The wrap width of the English and Chinese lines (SenLineWidth, twips) and the
+    // display ratio, as the window layout keeps them.
+    void setLineWidthSource(std::function<double()> senLineWidth, std::function<double()> dpiRatio);
     // The menu a right click pops up in place of the page's own (the menu holder's
     // "句子浏览设置" once it exists).
     void setSettingsMenu(QMenu *menu);
@@ -56,7 +61,11 @@ protected:
 private:
     void refresh();
     void layoutLines();
+    void placeDesign();
     void placeButtons();
+    void placeChineseSwitch();
+    void flowWords(double gapTwips);
+    int linePixels() const;
     QLabel *wordLabel(int k);
     void setCheckImage();
 
@@ -64,6 +73,8 @@ private:
     QList<QLabel *> m_words; // element k - 1 is SenWordLabel(k)
     QLabel *m_counter, *m_chinese, *m_mask, *m_noNote, *m_toast, *m_tip, *m_keyIcon;
     QLabel *m_checkImage, *m_checkLabel, *m_noteCaption;
+    QLabel *m_template, *m_tipLine, *m_tipIcon;
+    std::function<double()> m_senLineWidth, m_dpiRatio;
     QPlainTextEdit *m_note;
     QPushButton *m_back, *m_twin, *m_next, *m_end;
     QMenu *m_menu;

@@ -38,7 +38,10 @@ QWidget *ControlMap::find(QStringView name) const
     const auto arr = m_arrays.constFind(name.left(open).toString());
     if (!ok || arr == m_arrays.constEnd() || !*arr)
         return inPages(name);
-    return (*arr)(index);
+    if (QWidget *w = (*arr)(index))
+        return w;
+    // An element the array does not hold (a designed element 0, say) may be a named child.
+    return inPages(name);
 }
 
 // A page that registers only its panel is searched for a control of that object name.
@@ -51,6 +54,9 @@ QWidget *ControlMap::inPages(QStringView name) const
         if (auto *child = p->findChild<QWidget *>(wanted))
             return child;
     }
+    // Controls of the window itself that nobody registered (notices a page puts on it).
+    if (m_root)
+        return m_root->findChild<QWidget *>(wanted, Qt::FindDirectChildrenOnly);
     return nullptr;
 }
 

@@ -22,6 +22,8 @@ public:
     // A control that comes and goes (a window created on first use): looked up when needed.
     void addLookup(const QString &name, std::function<QWidget *()> lookup);
     void remove(const QString &name);
+    // The window whose direct children are looked for by object name, last of all.
+    void setRoot(QWidget *window) { m_root = window; }
 
     // The control, or nullptr. "Base(i)" is looked up as a single control first, then
     // through the array getter of Base; a name found neither way is looked for among the
@@ -41,4 +43,5 @@ private:
     QHash<QString, QPointer<QWidget>> m_controls;
     QHash<QString, std::function<QWidget *(int)>> m_arrays;
     QHash<QString, std::function<QWidget *()>> m_lookups;
+    QPointer<QWidget> m_root;
 };

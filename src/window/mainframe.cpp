@@ -118,6 +118,21 @@ void MainFrame::build()
     version->adjustSize();
     m_controls.add(QStringLiteral("Label1(52)"), version);
 
+    // Reference labels that measure the sentence fonts: one line of the English words, one
+    // letter "A" of them, one line of the Chinese line. They lie outside the window's area.
+    const struct { const char16_t *name, *caption, *face; double points; } references[] = {
+        {u"Label1(57)", u"点击", u"新宋体", 18}, {u"Label1(60)", u"A", u"新宋体", 18},
+        {u"Label1(53)", u"点击", u"新宋体", 10.5}};
+    for (const auto &ref : references) {
+        auto *label = new QLabel(QString::fromUtf16(ref.caption), w);
+        QFont font(QString::fromUtf16(ref.face));
+        font.setPointSizeF(ref.points);
+        label->setFont(font);
+        label->adjustSize();
+        label->move(-2000, -2000);
+        m_controls.add(QString::fromUtf16(ref.name), label);
+    }
+
     auto *strip = new QWidget(w);
     strip->setGeometry(designPx(10000, 510, 2370, 525));
     auto *mini = new QLabel(QStringLiteral("迷你"), strip);

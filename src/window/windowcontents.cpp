@@ -142,6 +142,8 @@ void WindowLayout::placeDictationAndVideo()
         runStep([&] { v.setL(icon, v.L(u"Image10(2)")); });
     runStep([&] { v.setL(u"Image10(8)", v.L(u"Image10(2)") + 60 * r); });
     runStep([&] { v.setT(u"Label1(43)", v.H(u"ClickWordModePicture") - 360 * r); });
+    // The sentence page's counter stands on the same row while the listening page is absent.
+    runStep([&] { v.setT(u"Label1(9)", v.H(u"SenModePicture") - 360 * r); });
     placeStripRows(10);
     v.copySize(u"CurrentWordModePicture", u"SenModePicture");
     v.copySize(u"ModeShape(0)", u"ModeShape(3)");

@@ -92,7 +92,8 @@ void WindowLayout::WinMax()
 // ---------------------------------------------------------------------------------------
 // Frame pass
 
-// Panels that their page has not placed yet stand where the window's design has them.
+// Before the first layout every page panel takes the window's design rectangle, wherever
+// its page created it; from then on the layout and the video preview move them.
 void WindowLayout::placeUnplacedPanels()
 {
     struct Design { const char16_t *name; QRect tw; };
@@ -102,11 +103,15 @@ void WindowLayout::placeUnplacedPanels()
         {u"TextModePicture", {3030, 1020, 9045, 7065}},   {u"VideoModePicture", {3000, 1020, 9075, 7065}},
         {u"VoiceModePicture", {3045, 1020, 8985, 7065}},  {u"WriteModePicture", {3125, 1020, 8985, 6990}},
         {u"ClickWordModePicture", {3045, 1020, 8985, 7065}}, {u"OrderModePicture", {3045, 1020, 8985, 7065}},
+        {u"WriteWordModePicture", {3045, 1020, 8985, 7065}}, {u"CurrentWordModePicture", {3045, 1020, 8985, 7065}},
+        {u"BackModePicture", {3045, 1020, 8985, 7065}},
     };
+    static const char DesignPlaced[] = "talvenorDesignPlaced";
     for (const Design &d : panels) {
         QWidget *w = m_controls.find(d.name);
-        if (!w || w->pos() != QPoint(0, 0))
+        if (!w || w->property(DesignPlaced).toBool())
             continue;
+        w->setProperty(DesignPlaced, true);
         w->setGeometry(d.tw.x() / 15, d.tw.y() / 15, d.tw.width() / 15, d.tw.height() / 15);
     }
 }
@@ -333,6 +338,15 @@ void WindowLayout::placePanelsAndFrames()
     runStep([&] { v.setL(u"SenChineseCheckImage", v.W(u"SenModePicture") - 1200 * r); });
     runStep([&] { v.setT(u"SenShowChineseLabel", v.T(u"SenChineseCheckImage")); });
     runStep([&] { v.setL(u"SenShowChineseLabel", v.L(u"SenChineseCheckImage") + 310 * r); });
+    // The counter at the right end of the same row is wider than the room the design leaves
+    // it: the check image and its label move left so that the texts never overlap.
+    runStep([&] {
+        const double overlap = v.L(u"SenShowChineseLabel") + v.W(u"SenShowChineseLabel") + 90 * r - v.L(u"Label1(9)");
+        if (overlap > 0) {
+            v.setL(u"SenChineseCheckImage", v.L(u"SenChineseCheckImage") - overlap);
+            v.setL(u"SenShowChineseLabel", v.L(u"SenShowChineseLabel") - overlap);
+        }
+    });
 }
 
 void WindowLayout::placeTreeAndTextFrames()
@@ -371,7 +385,10 @@ void WindowLayout::placeSentenceWidth()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    call(QStringLiteral("ReflowSentenceWords"));
+    if (hasPlacer(QStringLiteral("ReflowSentenceWords")))
+        call(QStringLiteral("ReflowSentenceWords"));
+    else if (QWidget *page = m_controls.find(u"SenModePicture"))
+        QMetaObject::invokeMethod(page, "ReflowSentenceWords"); // the page's own reflow
     autoSize(u"SenEnglishTextLabel");
     const QString caption = m_allScreenCaption ? m_allScreenCaption() : QStringLiteral("全屏播放");
     runStep([&] {

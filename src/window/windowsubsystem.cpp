@@ -15,6 +15,7 @@ WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window
     : QObject(parent)
     , m_state(state)
 {
+    m_controls.setRoot(window);
     m_layout = std::make_unique<WindowLayout>(state, m_controls, window);
     m_layout->setFullScreenCaption([this] {
         return m_calls.allScreenCaption ? m_calls.allScreenCaption() : QStringLiteral("全屏播放");
