@@ -14,8 +14,10 @@
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
+#include "menus/optionmenu.h"
 #include "modes/fulltext/textpageshost.h"
 #include "modes/modeshost.h"
+#include "modes/widgetcontrols.h"
 #include "platform/richtextstore.h"
 #include "video/form15.h"
 #include "video/videoform.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
 #include <QMessageBox>
 #include <QCloseEvent>
@@ -158,11 +161,28 @@ void Form1::createModes(ManualClock *clock)
         if (player && player->rate() != rate)
             m_sound->toggleRate(); // the rate and the check marks of the thirteen speed menus
     };
+    calls.setChecked = [this](QStringView item, bool on) {
+        const auto [name, index] = ModesHost::menuItemName(item);
+        if (m_form2)
+            m_form2->setChecked(name, index, on);
+    };
+    calls.popup = [this](QStringView menu) {
+        if (OptionMenu *m = m_form2 ? m_form2->topMenu(ModesHost::menuItemName(menu).first) : nullptr)
+            m->popup(QCursor::pos());
+    };
     m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, clock, this);
+    m_modes->controls().menuItem = [this](QStringView item) -> QAction * {
+        const auto [name, index] = ModesHost::menuItemName(item);
+        return m_form2 ? m_form2->item(name, index) : nullptr;
+    };
     for (auto it = m_modes->procedures().cbegin(); it != m_modes->procedures().cend(); ++it)
         registerProcedure(it.key(), it.value());
     // One timer per element: the sound system keeps the word and sentence loops of word
     // browsing, the reading-time counter and the word loop of listen-and-identify.
+    if (m_form2)
+        m_modes->handOverMenus([this](const QString &item, std::function<void(int)> handler) {
+            m_form2->setHandler(item, std::move(handler));
+        });
     m_modes->timers().adopt(11, &m_sound->Timer25_11);
     m_modes->timers().adopt(12, &m_sound->Timer25_12);
     m_modes->timers().adopt(21, &m_sound->Timer25_21);
@@ -289,6 +309,10 @@ Form2 *Form1::ensureForm2()
         m_form2 = new Form2(m_state, m_hub, this);
         if (m_wiring)
             m_wiring->connectMenus(*m_form2);
+        if (m_modes)
+            m_modes->handOverMenus([this](const QString &item, std::function<void(int)> handler) {
+                m_form2->setHandler(item, std::move(handler));
+            });
     }
     return m_form2;
 }

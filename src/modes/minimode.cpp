@@ -142,8 +142,13 @@ void MiniMode::SetMiniMode()
     }
     c.setRect(u"MiniChineseTextLabel", out.chinese);
     c.setVisible(u"MiniChineseTextLabel", out.chineseVisible);
+    // The height from the controls as placed, as the menu's show and hide of the Chinese
+    // line computes it, so that hiding and showing again gives the same strip.
+    const double height = (out.chineseVisible ? c.rect(u"MiniChineseTextLabel").bottom()
+                                              : c.rect(element(u"MiniEnglishTextLabel", n)).bottom())
+        + 90 * r;
     QRectF window = c.rect(u"Form1");
-    window = QRectF(out.windowLeft, window.top(), out.stripWidth, out.stripHeight);
+    window = QRectF(out.windowLeft, window.top(), out.stripWidth, n > 0 ? height : out.stripHeight);
     c.setRect(u"Form1", window);
     c.setRect(u"MiniModePicture", QRectF(0, 0, out.stripWidth, c.rect(u"Form1").height()));
     c.setWidth(u"Image15", out.windowWidth);

@@ -242,6 +242,34 @@ void ModesHost::hookDispatch()
     }
 }
 
+void ModesHost::handOverMenus(const std::function<void(const QString &, std::function<void(int)>)> &setHandler)
+{
+    if (!setHandler)
+        return;
+    setHandler(QStringLiteral("MiniBack"), [this](int) { m_mini->MiniBack_Click(); });
+    setHandler(QStringLiteral("MiniNext"), [this](int) { m_mini->MiniNext_Click(); });
+    setHandler(QStringLiteral("MiniPlay"), [this](int) { m_mini->MiniPlay_Click(); });
+    setHandler(QStringLiteral("MiniPause"), [this](int) { m_mini->MiniPause_Click(); });
+    setHandler(QStringLiteral("MiniChinese"), [this](int) { m_mini->MiniChinese_Click(); });
+    setHandler(QStringLiteral("MiniExit"), [this](int i) {
+        if (i == 1)
+            m_mini->MiniExit_Click();
+    });
+}
+
+std::pair<QString, int> ModesHost::menuItemName(QStringView name)
+{
+    QStringView n = name.startsWith(u"Form2.") ? name.mid(6) : name;
+    const qsizetype open = n.indexOf(u'(');
+    if (open > 0 && n.endsWith(u')')) {
+        bool ok = false;
+        const int index = n.mid(open + 1, n.size() - open - 2).toInt(&ok);
+        if (ok)
+            return {n.left(open).toString(), index};
+    }
+    return {n.toString(), -1};
+}
+
 void ModesHost::watchHold(QWidget *label, int plain, int alt)
 {
     MouseHooks::Handlers h;

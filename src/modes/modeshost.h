@@ -43,6 +43,11 @@ public:
     // Hands the mouse events of the registered elements of Label1, IconImage and Picture7
     // that have a behaviour to their dispatch handlers. Run again once more pages exist.
     void hookDispatch();
+    // Takes over the clicks of the mini strip's menu items that do the strip's work
+    // ("MiniBack", "MiniNext", "MiniPlay", "MiniPause", "MiniChinese", "MiniExit").
+    void handOverMenus(const std::function<void(const QString &item, std::function<void(int)>)> &setHandler);
+    // "Form2.MiniReadTimeSet(3)" -> "MiniReadTimeSet", 3; "Form2.MiniNext" -> "MiniNext", -1.
+    static std::pair<QString, int> menuItemName(QStringView name);
 
     ModeContext &context() { return *m_ctx; }
     Timer25 &timers() { return *m_timers; }

@@ -4,6 +4,7 @@
 #include "window/twips.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +51,15 @@ QWidget *WidgetControls::widget(QStringView name) const
     return m_map.find(name);
 }
 
+QAction *WidgetControls::action(QStringView name) const
+{
+    return menuItem && name.startsWith(u"Form2.") ? menuItem(name) : nullptr;
+}
+
 bool WidgetControls::isVisible(QStringView name) const
 {
+    if (QAction *a = action(name))
+        return a->isVisible();
     if (QWidget *w = widget(name))
         return !w->isHidden();
     return m_store.isVisible(name);
@@ -59,6 +67,8 @@ bool WidgetControls::isVisible(QStringView name) const
 
 void WidgetControls::setVisible(QStringView name, bool on)
 {
+    if (QAction *a = action(name))
+        return a->setVisible(on);
     if (QWidget *w = widget(name))
         w->setVisible(on);
     else
@@ -67,6 +77,8 @@ void WidgetControls::setVisible(QStringView name, bool on)
 
 bool WidgetControls::isEnabled(QStringView name) const
 {
+    if (QAction *a = action(name))
+        return a->isEnabled();
     if (QWidget *w = widget(name))
         return w->isEnabled();
     return m_store.isEnabled(name);
@@ -74,6 +86,8 @@ bool WidgetControls::isEnabled(QStringView name) const
 
 void WidgetControls::setEnabled(QStringView name, bool on)
 {
+    if (QAction *a = action(name))
+        return a->setEnabled(on);
     if (QWidget *w = widget(name))
         w->setEnabled(on);
     else
@@ -82,6 +96,8 @@ void WidgetControls::setEnabled(QStringView name, bool on)
 
 QString WidgetControls::caption(QStringView name) const
 {
+    if (QAction *a = action(name))
+        return a->text();
     QWidget *w = widget(name);
     if (!w)
         return m_store.caption(name);
@@ -102,6 +118,8 @@ QString WidgetControls::caption(QStringView name) const
 
 void WidgetControls::setCaption(QStringView name, const QString &text)
 {
+    if (QAction *a = action(name))
+        return a->setText(text);
     QWidget *w = widget(name);
     if (!w) {
         m_store.setCaption(name, text);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ControlMap;
+class QAction;
 class QWidget;
 
 // The mode code's view of the main window's widgets: a control registered in the control
@@ -31,11 +32,16 @@ public:
 
     StoredControls &store() { return m_store; }
 
+    // The menu holder's items, for names "Form2.<item>" and "Form2.<item>(i)" (set by the
+    // window that owns the menus; nullptr while an item does not exist).
+    std::function<QAction *(QStringView name)> menuItem;
+
     // A label marked so sizes itself to its caption (the original's AutoSize).
     static void markAutoSize(QWidget *label);
 
 private:
     QWidget *widget(QStringView name) const;
+    QAction *action(QStringView name) const;
     double r() const;
 
     ControlMap &m_map;

@@ -8,6 +8,7 @@
 #include "fakevoice.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
+#include "menus/form2.h"
 #include "modes/modepages.h"
 #include "modes/modeshost.h"
 #include "modes/modetable.h"
@@ -135,7 +136,17 @@ TEST_F(Form1Modes, MiniModeKeepsTheModeAndTheBounds)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(modes().pages().miniWord(1)->text(), first->text());
     EXPECT_FALSE(first->text().isEmpty());
-    modes().miniMode().closeButton();
+    // The strip's menu: hiding the Chinese line makes the strip lower, "退出" leaves.
+    Form2 *menus = m_form->form2();
+    ASSERT_NE(menus, nullptr);
+    const int shown = m_form->height();
+    const QString caption = menus->caption(QStringLiteral("MiniChinese"));
+    menus->choose(QStringLiteral("MiniChinese"));
+    EXPECT_NE(menus->caption(QStringLiteral("MiniChinese")), caption);
+    EXPECT_NE(m_form->height(), shown);
+    menus->choose(QStringLiteral("MiniChinese"));
+    EXPECT_EQ(m_form->height(), shown);
+    menus->choose(QStringLiteral("MiniExit"), 1);
     EXPECT_EQ(m_form->state().ModeIndex, 2);
     EXPECT_FALSE(modes().pages().miniStrip()->isVisible());
     EXPECT_EQ(m_form->size(), before.size());
