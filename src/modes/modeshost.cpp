@@ -167,11 +167,32 @@ void ModesHost::hookWidgets()
             if (button == 1)
                 m_switch->GoAll();
         };
+        h.down = [this](int button, double, double) {
+            if (button == 2) {
+                m_controls->hide(u"Picture7(63)");
+                m_services.popupMenu(u"Form2.RecordSet");
+            }
+        };
+        h.move = [this](int, double, double) {
+            m_state.ski = false;
+            for (const char16_t *tip : {u"Picture7(60)", u"Picture7(68)", u"Picture7(74)"})
+                m_controls->hide(tip);
+            if (!m_timers->isRunning(7))
+                m_controls->hide(u"Picture7(17)");
+            if (!m_state.WordEditMode) {
+                m_timers->start(26);
+                m_switch->SetFoc();
+            }
+        };
         m_hooks->watch(page, h);
     }
     if (QWidget *page = m_map.find(u"CurrentWordModePicture")) {
         MouseHooks::Handlers h;
         h.up = [this](int, double, double) { m_switch->ReturnFromFillPage(); };
+        h.move = [this](int, double, double) {
+            for (const char16_t *tip : {u"Picture7(69)", u"Picture7(70)", u"Picture7(73)"})
+                m_controls->hide(tip);
+        };
         m_hooks->watch(page, h);
     }
     for (const char16_t *box : {u"Text1(3)", u"CurrentWordWriteText"}) {

@@ -20,6 +20,9 @@ void MouseHooks::watch(QWidget *widget, Handlers handlers)
         widget->installEventFilter(this);
         connect(widget, &QObject::destroyed, this, [this](QObject *o) { m_handlers.remove(o); });
     }
+    // Hover handlers need the moves without a button held too.
+    if (handlers.move)
+        widget->setMouseTracking(true);
     m_handlers.insert(widget, std::move(handlers));
 }
 
