@@ -196,6 +196,10 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     calls.clear();
     QTest::mouseClick(host->pages().miniWord(1), Qt::LeftButton);
     EXPECT_TRUE(calls.contains(QStringLiteral("popup Form2.MiniSet")));
+    // Resting on a word: the word card hides 200 ms after the pointer came onto another word.
+    host->timers().stop(26);
+    QTest::mouseMove(host->pages().miniWord(2), QPoint(3, 3));
+    EXPECT_TRUE(host->timers().isRunning(26));
 
     click(w(u"Command12(2)"));
     EXPECT_EQ(state.ModeIndex, 2);
