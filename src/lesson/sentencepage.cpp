@@ -207,6 +207,7 @@ int SentencePage::linePixels() const
 
 void SentencePage::ReflowSentenceWords()
 {
+    placeButtons(); // the page may be hidden, and then it hears of its new size only when shown
     flowWords(30);
 }
 
@@ -270,7 +271,7 @@ void SentencePage::placeChineseSwitch()
 void SentencePage::placeButtons()
 {
     const int w = px(1050), h = px(360), top = height() - px(465);
-    const int endLeft = width() - px(3050) - w;
+    const int endLeft = m_checkImage->x() - px(200) - w;
     m_end->setGeometry(endLeft, top, w, h);
     m_next->setGeometry(endLeft - px(60) - w, top, w, h);
     for (QPushButton *button : {m_back, m_twin})
