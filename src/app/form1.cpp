@@ -161,6 +161,22 @@ void Form1::createModes(ManualClock *clock)
         if (player && player->rate() != rate)
             m_sound->toggleRate(); // the rate and the check marks of the thirteen speed menus
     };
+    calls.setTimer = [this](QStringView name, bool on) {
+        // The read loop's timers; a timer of a subsystem not built yet by its name.
+        static const std::pair<const char16_t *, VbTimer SoundSystem::*> soundTimers[] = {
+            {u"ReadTimer", &SoundSystem::ReadTimer}, {u"Timer3", &SoundSystem::Timer3},
+            {u"Timer4", &SoundSystem::Timer4},       {u"Timer5", &SoundSystem::Timer5},
+            {u"Timer6", &SoundSystem::Timer6},       {u"Timer7", &SoundSystem::Timer7},
+            {u"Timer9", &SoundSystem::Timer9},       {u"Timer10", &SoundSystem::Timer10},
+            {u"Timer12", &SoundSystem::Timer12}};
+        for (auto [timerName, member] : soundTimers) {
+            if (name == QStringView(timerName)) {
+                (m_sound->*member).setEnabled(on);
+                return;
+            }
+        }
+        callProcedure(on ? name.toString() : name.toString() + QStringLiteral(".Stop"));
+    };
     calls.setChecked = [this](QStringView item, bool on) {
         const auto [name, index] = ModesHost::menuItemName(item);
         if (m_form2)
