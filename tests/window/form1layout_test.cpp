@@ -193,3 +193,48 @@ TEST_F(Form1Layout, ChineseLineAndAnnotationFollowTheRulesAfterAResize)
     // The mask line lies exactly over the Chinese line.
     EXPECT_EQ(p.maskLabel()->geometry(), chinese);
 }
+
+TEST_F(Form1Layout, ALongSentenceWrapsInsideThePageAndTheLinesBelowMoveDown)
+{
+    auto form = start();
+    LessonSession &session = form->lessonPages()->session();
+    SentencePage &p = page(*form);
+    // Sentence 1 with its words six times over.
+    const QString record = session.BasicLabel(1);
+    const qsizetype hash = record.indexOf(u'#');
+    ASSERT_GT(hash, 2);
+    const QString words = record.left(hash);
+    QString longer = words;
+    for (int i = 0; i < 5; ++i)
+        longer += QStringLiteral(" ^") + words.mid(1);
+    session.setBasicLabel(1, longer + record.mid(hash));
+    session.LoadSentence();
+    layOut(*form, 12150 / 15, 8700 / 15);
+
+    const int n = int(form->state().SenWordCount.toInt());
+    ASSERT_GT(n, 20);
+    const QLabel *first = p.SenWordLabel().at(0);
+    const QLabel *last = p.SenWordLabel().at(n - 1);
+    EXPECT_GT(last->y(), first->y() + first->height()) << "the sentence stays on one line";
+    for (int k = 1; k <= n; ++k) {
+        const QLabel *word = p.SenWordLabel().at(k - 1);
+        // Only a space or a punctuation token may stand past the limit, at the end of a line.
+        if (word->text().trimmed().isEmpty() || !word->text().at(0).isLetter())
+            continue;
+        EXPECT_LE(word->x() + word->width(), p.width() - 20) << "word " << k;
+    }
+    expectSentencePageInPlace(*form, p, QStringLiteral("long sentence"));
+
+    // A Chinese line longer than the line width wraps to it, in whole lines of its font.
+    auto *chinese = p.SenChineseLabel();
+    chinese->setText(QString(QStringLiteral("早上好，本！")).repeated(20));
+    form->windowFrame()->layout().WinMax();
+    const int limit = qRound(form->state().SenLineWidth / 15);
+    const auto *lineHeight = form->windowFrame()->controls().find(u"Label1(53)");
+    ASSERT_NE(lineHeight, nullptr);
+    EXPECT_EQ(chinese->width(), limit);
+    EXPECT_GT(chinese->height(), lineHeight->height());
+    EXPECT_EQ(chinese->height() % lineHeight->height(), 0);
+    EXPECT_LE(chinese->x() + chinese->width(), p.width());
+    EXPECT_GE(p.SenNoteText()->y(), chinese->y() + chinese->height());
+}
