@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QCloseEvent>
@@ -137,6 +138,18 @@ void Form1::createModes(ManualClock *clock)
             return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
         if (name == u"BackupEngine")
             return m_state.Option3;
+        if (name == u"WordPictureForm.Visible")
+            return m_wordPicture && m_wordPicture->isVisible();
+        if (name.startsWith(u"Form2.")) {
+            const auto [item, index] = ModesHost::menuItemName(name);
+            return m_form2 && m_form2->checked(item, index);
+        }
+        if (name.startsWith(u"LessonFileExists(")) {
+            const auto [lesson, n] = ModesHost::menuItemName(name);
+            const QString path = QStringLiteral("\\Book\\%1\\%2.dat").arg(m_state.CurrentBook).arg(n);
+            const auto file = m_folder.resolve(path);
+            return file && QFileInfo::exists(*file);
+        }
         return false;
     };
     calls.message = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
@@ -187,6 +200,15 @@ void Form1::createModes(ManualClock *clock)
             m->popup(QCursor::pos());
     };
     m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, clock, this);
+    // The next lesson of mini mode: the tree node, the book and lesson it maps to, the lesson.
+    registerProcedure(QStringLiteral("TreeView1.SelectNodeIndex"),
+                      [this] { m_lessonPages->session().selectNode(int(m_state.NodeIndex.toInt())); });
+    registerProcedure(QStringLiteral("TreeToNum"), [this] { m_lessonPages->session().TreeToNum(); });
+    registerProcedure(QStringLiteral("LoadData"), [this] { m_lessonPages->session().LoadData(); });
+    registerProcedure(QStringLiteral("WordPictureForm.Hide"), [this] {
+        if (m_wordPicture)
+            m_wordPicture->hide();
+    });
     m_modes->controls().menuItem = [this](QStringView item) -> QAction * {
         const auto [name, index] = ModesHost::menuItemName(item);
         return m_form2 ? m_form2->item(name, index) : nullptr;

@@ -273,7 +273,6 @@ struct Form1State
     Variant SenCurrentWord;     // selected word label of the sentence pages
     Variant UserWordIndex;      // sentence word the learner picked last
     Variant HoverWordIndex;     // mini strip: word label last under the pointer
-    Variant StartSen;           // sentence that opening a lesson makes current
     double SenStartTime = 0;    // start and end of the current sentence (seconds)
     double SenEndTime = 0;
     Variant StudyListText;      // copy of the open book's study list

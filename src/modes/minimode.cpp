@@ -234,7 +234,12 @@ void MiniMode::MiniNextSen()
     ModeServices &sv = m_ctx.services;
     if (s.CurrentReadCount.toNumber() != s.MiniReadCount.toNumber())
         return;
-    if (s.f.toNumber() < m_ctx.controls.caption(u"SenCountLabel").toDouble()) {
+    // The counts the labels show, or the state's numbers where no label shows them.
+    auto shown = [this](QStringView label, const Variant &number) {
+        const QString caption = m_ctx.controls.caption(label);
+        return caption.isEmpty() ? number.toNumber() : Variant(caption).toNumber();
+    };
+    if (s.f.toNumber() < shown(u"SenCountLabel", s.AllSenCount)) {
         sv.invoke(u"SenNextCommand_Click");
         return;
     }
@@ -244,7 +249,7 @@ void MiniMode::MiniNextSen()
     }
     const qint64 next = s.LessonIndex.toInt() + 1;
     s.LessonIndex = next;
-    const bool exists = next <= qint64(m_ctx.controls.caption(u"BookLessonCountLabel").toDouble())
+    const bool exists = next <= qint64(shown(u"BookLessonCountLabel", s.BookLessonCount))
         && sv.holds(QStringLiteral("LessonFileExists(%1)").arg(next));
     if (exists)
         s.NodeIndex = s.NodeIndex.toInt() + 1;
@@ -252,7 +257,7 @@ void MiniMode::MiniNextSen()
         s.NodeIndex = s.NodeIndex.toInt() - next + 2;
     sv.invoke(u"TreeView1.SelectNodeIndex");
     sv.invoke(u"TreeToNum");
-    s.StartSen = 1;
+    s.StartSenIndex = 1;
     sv.invoke(u"LoadData");
     m_switch.startSetFocusTimer();
 }

@@ -151,3 +151,25 @@ TEST_F(Form1Modes, MiniModeKeepsTheModeAndTheBounds)
     EXPECT_FALSE(modes().pages().miniStrip()->isVisible());
     EXPECT_EQ(m_form->size(), before.size());
 }
+
+TEST_F(Form1Modes, MiniModeGoesOnWithTheNextLessonOfTheBook)
+{
+    Form1State &s = m_form->state();
+    clickTab(2);
+    modes().miniMode().EnterMiniMode();
+    modes().miniMode().LessonReturnSet_Click(1); // "当前教材内循环播放"
+    LessonSession &session = m_form->lessonPages()->session();
+    const qint64 lesson = s.LessonIndex.toInt();
+    const qint64 node = s.NodeIndex.toInt();
+    session.SenFrist();
+    while (f() < session.SenCountLabel())
+        session.SenNextCommand_Click();
+    s.MiniReadCount = 1;
+    s.CurrentReadCount = 1;
+    ASSERT_TRUE(modes().runProcedure(u"MiniNextSen"));
+    EXPECT_EQ(s.LessonIndex.toInt(), lesson + 1);
+    EXPECT_EQ(s.NodeIndex.toInt(), node + 1);
+    EXPECT_EQ(f(), 1);
+    EXPECT_EQ(s.ModeIndex, 12);
+    EXPECT_TRUE(modes().pages().miniStrip()->isVisible());
+}

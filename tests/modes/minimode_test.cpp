@@ -181,7 +181,7 @@ TEST_F(MiniModeTest, EndOfLessonByPlayMode)
     calls.clear();
     mini.MiniNextSen();
     EXPECT_EQ(state.NodeIndex, 14);
-    EXPECT_EQ(state.StartSen, 1);
+    EXPECT_EQ(state.StartSenIndex, 1);
     EXPECT_TRUE(called(QStringLiteral("LoadData")));
     EXPECT_TRUE(sw.setFocusTimer()->isEnabled());
 
