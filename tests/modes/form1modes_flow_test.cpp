@@ -101,6 +101,14 @@ TEST_F(Form1Modes, KeysStepTheLessonOnTheSentencePageAndTheFullText)
         EXPECT_EQ(f(), 1) << tab;
         press(Qt::Key_PageUp); // at sentence 1 the previous-sentence button is disabled
         EXPECT_EQ(f(), 1) << tab;
+        // F9 plays the sentence again from its start, Pause pauses it.
+        m_log.clear();
+        press(Qt::Key_F9);
+        EXPECT_FALSE(m_log.filter(QStringLiteral(" play@")).isEmpty()) << tab;
+        m_log.clear();
+        press(Qt::Key_Pause);
+        EXPECT_FALSE(m_log.filter(QStringLiteral(" pause@")).isEmpty()) << tab;
+        EXPECT_TRUE(m_log.filter(QStringLiteral(" play@")).isEmpty()) << tab;
     }
 }
 
