@@ -146,8 +146,12 @@ void Form1Wiring::linkSound()
     l.showForm16 = byName("showForm16");
     l.showForm17 = byName("showForm17");
 
+    // Nothing in the sound procedures waits for the learner's answer: the box opens and
+    // the procedure goes on (a read-aloud switch, an engine change, a refused speed).
     l.showMessage = [form](const QString &title, const QString &text) {
-        QMessageBox::information(form, title, text);
+        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, form);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
     };
     l.openUrl = [form](const QString &url) {
         const auto file = form->folder().resolve(url);
@@ -275,6 +279,7 @@ void Form1Wiring::followAutoNextLesson()
 void Form1Wiring::connectMenus(Form2 &menus)
 {
     m_menus = &menus;
+    handOverSoundGroups(menus);
     connect(&menus, &Form2::itemChosen, this, &Form1Wiring::onMenuItem);
     connect(&menus, &QObject::destroyed, this, [this] { m_menus = nullptr; });
     // A right click on the sentence page opens the menu holder's menu of the page, with
@@ -291,49 +296,47 @@ void Form1Wiring::drawChineseCaption()
                                                                          : QStringLiteral("隐藏中文"));
 }
 
-void Form1Wiring::onMenuItem(const QString &name, int index)
+void Form1Wiring::handOverSoundGroups(Form2 &menus)
 {
     SoundSystem *sound = m_form.sound();
-    static const QString countSuffix = QStringLiteral("ModeReadSet");
-    static const QString pauseSuffix = QStringLiteral("ReadTimeSet");
-    if (name.endsWith(countSuffix)) {
-        const int mode = modeOfPrefix(QStringView(name).chopped(countSuffix.size()));
-        if (mode < 0)
-            return;
-        sound->countClicked(mode, index);
-    } else if (name.endsWith(pauseSuffix)) {
-        const int mode = modeOfPrefix(QStringView(name).chopped(pauseSuffix.size()));
-        if (mode < 0)
-            return;
-        sound->pauseClicked(mode, index);
-    } else if (const int menu = speedMenuOf(name); menu >= 0) {
-        sound->speedClicked(menu, index);
-    } else if (name == u"WordReadNumSet") {
-        sound->wordCountClicked(index);
-    } else if (name == u"WordIntTimeSet") {
-        sound->wordPauseClicked(index);
-    } else if (name == u"SenReadSet") {
-        sound->senReadSetClicked(index);
-    } else if (name == u"ReadEnd") {
-        sound->readEndClicked(index);
-    } else if (name == u"SenModeChinese") {
+    auto hand = [this, &menus](const QString &name, std::function<void(int)> handler) {
+        menus.setHandler(name, [this, handler = std::move(handler)](int index) {
+            handler(index);
+            drawSoundChecks();
+        });
+    };
+    for (int row = 0; row < int(modePrefixes.size()); ++row) {
+        const int mode = repeatModes[row];
+        const QString prefix = L(modePrefixes[row]);
+        hand(prefix + QStringLiteral("ModeReadSet"), [sound, mode](int i) { sound->countClicked(mode, i); });
+        hand(prefix + QStringLiteral("ReadTimeSet"), [sound, mode](int i) { sound->pauseClicked(mode, i); });
+    }
+    for (int menu = 0; menu < SpeedMenuCount; ++menu)
+        hand(L(speedGroups[menu]), [sound, menu](int i) { sound->speedClicked(menu, i); });
+    hand(QStringLiteral("WordReadNumSet"), [sound](int i) { sound->wordCountClicked(i); });
+    hand(QStringLiteral("WordIntTimeSet"), [sound](int i) { sound->wordPauseClicked(i); });
+    hand(QStringLiteral("SenReadSet"), [sound](int i) { sound->senReadSetClicked(i); });
+    hand(QStringLiteral("ReadEnd"), [sound](int i) { sound->readEndClicked(i); });
+    // The Chinese read-aloud switch, its settings and continuous playback of the full text.
+    hand(QStringLiteral("bjk"), [sound](int i) {
+        if (i == 2 || i == 3 || i == 5)
+            sound->bjkClicked(i);
+    });
+}
+
+void Form1Wiring::onMenuItem(const QString &name, int index)
+{
+    if (name == u"SenModeChinese") {
         // The item has set SenChineseCheck; the page follows.
         m_form.lessonPages()->session().showSenChinese(int(m_form.state().SenChineseCheck.toInt()));
-        return;
     } else if (name == u"CopySen") {
         m_form.lessonPages()->session().copySentence();
-        return;
     } else if (name == u"SenRecSet") {
         if (m_recorder)
             m_recorder->SenRecSet_Click(index);
-        return;
     } else if (name == u"AutoNextLesson" || (name == u"htm" && index == 1)) {
         followAutoNextLesson();
-        return;
-    } else {
-        return;
     }
-    drawSoundChecks();
 }
 
 void Form1Wiring::drawSoundChecks()
@@ -355,4 +358,7 @@ void Form1Wiring::drawSoundChecks()
     checkOnly(menus, QStringLiteral("WordIntTimeSet"), c.wordPauseChecked);
     checkOnly(menus, QStringLiteral("SenReadSet"), c.senReadSetChecked);
     checkOnly(menus, QStringLiteral("ReadEnd"), c.readEndChecked);
+    menus.setCaption(QStringLiteral("bjk"), 2, c.chineseSwitchCaption);
+    menus.setChecked(QStringLiteral("bjk"), 5, c.continuousChecked);
+    menus.setItemEnabled(QStringLiteral("hwt"), 0, c.readEndMenuEnabled);
 }

@@ -27,8 +27,8 @@ struct Form1Devices
 // Joins the subsystems of the main window: the sound procedures reach the lesson session
 // and the pages, the lesson reaches the sound procedures by name, start-up and exit reach
 // the sound and the recorder, and the menu holder's read, pause and speed groups reach the
-// sound's handlers. The sound's controls are the one record of those groups' checks; the
-// menu holder's items are redrawn from them.
+// sound's handlers, which run in place of the menu holder's own. The sound's controls are
+// the one record of those groups' checks; the menu holder's items are redrawn from them.
 class Form1Wiring final : public QObject
 {
     Q_OBJECT
@@ -50,6 +50,7 @@ private:
     void registerSoundProcedures();
     void linkStartup();
     void connectPages();
+    void handOverSoundGroups(Form2 &menus);
     void onMenuItem(const QString &name, int index);
     void followEngine();
     void followAutoNextLesson();

@@ -112,6 +112,11 @@ void Form2::choose(const QString &name, int index)
         a->trigger();
 }
 
+void Form2::setHandler(const QString &name, std::function<void(int)> handler)
+{
+    m_handlers.insert(name, std::move(handler));
+}
+
 QAction *Form2::add(QMenu *menu, const QString &name, int index, const QString &text, Kind kind)
 {
     QAction *a = kind == Kind::Separator ? menu->addSeparator() : menu->addAction(text);

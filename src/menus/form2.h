@@ -48,6 +48,9 @@ public:
 
     // A click on the item, as the learner makes it: the item's handler runs.
     void choose(const QString &name, int index = -1);
+    // Hands the clicks of an item (or item array) to another subsystem that keeps its state
+    // and check marks: the handler runs in place of the menu holder's own.
+    void setHandler(const QString &name, std::function<void(int)> handler);
 
     // --- Operations ------------------------------------------------------------------
     // The start-up reset of the option menus.

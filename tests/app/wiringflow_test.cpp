@@ -230,3 +230,40 @@ TEST_F(WiringFlow, TheTreeShowsTheOpenLessonAndThePageMenuIsTheMenuHolders)
     EXPECT_EQ(session(*form).autoNextLesson(), !autoNext);
     EXPECT_EQ(form->sound()->controls().autoNextLesson, !autoNext);
 }
+
+TEST_F(WiringFlow, AtTheLastSentenceThePageGoesOnToTheNextLesson)
+{
+    auto form = start();
+    Form2 &menus = *form->form2();
+    if (!menus.checked(L("AutoNextLesson")))
+        menus.choose(L("AutoNextLesson"));
+    const QString lesson = form->state().LessonIndex.toText();
+    const int n = session(*form).SenCountLabel();
+    for (int k = 1; k < n; ++k)
+        page(*form).SenNextCommand()->click();
+    ASSERT_EQ(f(*form), n);
+    for (int i = 0; i < 6000 && form->state().LessonIndex.toText() == lesson; ++i)
+        m_clock.advance(10);
+    EXPECT_EQ(form->state().LessonIndex.toNumber(), lesson.toDouble() + 1);
+    EXPECT_EQ(f(*form), 1);
+    EXPECT_EQ(form->lessonPages()->TreeView1Widget()->selectedNode(), int(form->state().NodeIndex.toInt()));
+}
+
+TEST_F(WiringFlow, FullTextMenuSwitchesAreTheSounds)
+{
+    auto form = start();
+    Form2 &menus = *form->form2();
+    SoundSystem &sound = *form->sound();
+    const bool continuous = menus.checked(L("bjk"), 5);
+    EXPECT_EQ(sound.controls().continuousChecked, continuous);
+    menus.choose(L("bjk"), 5); // "句子连续播放"
+    EXPECT_EQ(sound.controls().continuousChecked, !continuous);
+    EXPECT_EQ(menus.checked(L("bjk"), 5), !continuous);
+    EXPECT_EQ(form->state().TM24, continuous ? L("0") : L("1"));
+    EXPECT_EQ(menus.isItemEnabled(L("hwt"), 0), !continuous);
+
+    const QString before = menus.caption(L("bjk"), 2);
+    menus.choose(L("bjk"), 2); // the Chinese read-aloud switch, once
+    EXPECT_NE(menus.caption(L("bjk"), 2), before);
+    EXPECT_EQ(menus.caption(L("bjk"), 2), sound.controls().chineseSwitchCaption);
+}
