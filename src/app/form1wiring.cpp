@@ -1,6 +1,7 @@
 #include "app/form1wiring.h"
 
 #include "app/form1.h"
+#include "audio/form17.h"
 #include "audio/qtsounddevices.h"
 #include "core/values.h"
 #include "lesson/coursecatalogue.h"
@@ -12,6 +13,7 @@
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
 #include "platform/qtwavecapture.h"
+#include "speech/speechdialog.h"
 #include "speech/voicerecorder.h"
 
 #include <QDesktopServices>
@@ -143,8 +145,8 @@ void Form1Wiring::linkSound()
     l.SetNoteTreeView = byName("SetNoteTreeView");
     l.layoutAfterEngineSwitch = byName("layoutAfterEngineSwitch");
     l.rebuildSubtitles = byName("rebuildSubtitles");
-    l.showForm16 = byName("showForm16");
-    l.showForm17 = byName("showForm17");
+    l.showForm16 = [this] { showVolumeOrSpeech(false); };
+    l.showForm17 = [this] { showVolumeOrSpeech(true); };
 
     // Nothing in the sound procedures waits for the learner's answer: the box opens and
     // the procedure goes on (a read-aloud switch, an engine change, a refused speed).
@@ -182,6 +184,8 @@ void Form1Wiring::registerSoundProcedures()
     add("hms", [sound] { sound->hms(); });
     add("ABStepReset", [sound] { sound->endAB(); });
     add("ChangePlayMode", [sound] { sound->ChangePlayMode(); });
+    add("showForm16", [this] { showVolumeOrSpeech(false); });
+    add("showForm17", [this] { showVolumeOrSpeech(true); });
     add("Timer19", [sound] { sound->Timer19.setEnabled(true); });
     add("Timer11", [sound] { sound->Timer11.setEnabled(true); });
 
@@ -255,6 +259,24 @@ void Form1Wiring::connectPages()
         sound->ReadTimer.setEnabled(false);
         sound->VoicePause();
     });
+}
+
+// The volume window "音量调节" and the Chinese read-aloud settings, made when first asked for.
+void Form1Wiring::showVolumeOrSpeech(bool volume)
+{
+    SoundSystem *sound = m_form.sound();
+    if (volume) {
+        if (!m_form17) {
+            const QString skin = m_form.folder().resolve(u"\\Bitmap\\face06.jpg").value_or(QString());
+            m_form17 = new Form17(m_form.state(), *sound, skin, &m_form);
+        }
+        m_form17->open();
+        return;
+    }
+    if (!m_form16)
+        m_form16 = new Form16(sound->Form16(), QString(), {}, &m_form);
+    m_form16->refresh();
+    m_form16->show();
 }
 
 void Form1Wiring::followEngine()
@@ -336,6 +358,8 @@ void Form1Wiring::onMenuItem(const QString &name, int index)
             m_recorder->SenRecSet_Click(index);
     } else if (name == u"AutoNextLesson" || (name == u"htm" && index == 1)) {
         followAutoNextLesson();
+    } else if (name == u"ytg" && index == 1 && !m_form.sound()->backupEngine()) {
+        showVolumeOrSpeech(true); // "音量调节"; the backup engine has told why not
     }
 }
 

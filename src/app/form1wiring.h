@@ -4,6 +4,7 @@
 #include "platform/wavecapture.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@ class Form1;
 class Form2;
 class ManualClock;
 class VoiceRecorder;
+class Form16;
+class Form17;
 
 // The devices the main window runs on: Qt's players, voices and recorders in the program,
 // fakes on virtual time in tests.
@@ -55,9 +58,12 @@ private:
     void followEngine();
     void followAutoNextLesson();
     void drawChineseCaption();
+    void showVolumeOrSpeech(bool volume);
 
     Form1 &m_form;
     Form2 *m_menus = nullptr;
     std::unique_ptr<WaveCapture> m_engine1, m_capture;
     std::unique_ptr<VoiceRecorder> m_recorder;
+    QPointer<Form17> m_form17;
+    QPointer<Form16> m_form16;
 };

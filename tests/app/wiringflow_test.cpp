@@ -3,6 +3,7 @@
 // another lesson, change a menu and restart.
 #include "app/form1.h"
 #include "app/form1wiring.h"
+#include "audio/form17.h"
 #include "audio/soundsystem.h"
 #include "fakeplayer.h"
 #include "fakerecorder.h"
@@ -261,6 +262,12 @@ TEST_F(WiringFlow, FullTextMenuSwitchesAreTheSounds)
     EXPECT_EQ(menus.checked(L("bjk"), 5), !continuous);
     EXPECT_EQ(form->state().TM24, continuous ? L("0") : L("1"));
     EXPECT_EQ(menus.isItemEnabled(L("hwt"), 0), !continuous);
+
+    menus.choose(L("ytg"), 1); // "音量调节"
+    auto *volume = form->findChild<Form17 *>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isVisible());
+    volume->close();
 
     const QString before = menus.caption(L("bjk"), 2);
     menus.choose(L("bjk"), 2); // the Chinese read-aloud switch, once
