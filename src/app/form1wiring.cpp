@@ -5,6 +5,7 @@
 #include "audio/qtsounddevices.h"
 #include "core/values.h"
 #include "lesson/coursecatalogue.h"
+#include "lesson/coursetree.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
 #include "lesson/sentencepage.h"
@@ -111,6 +112,12 @@ void Form1Wiring::linkSound()
     l.mainMinimized = [form] { return form->isMinimized(); };
     l.bookVolume = [](const QString &book, qint64 lesson) {
         return CourseCatalogue::builtIn().sentenceVolume(book, lesson);
+    };
+    l.isVideoBook = [&s] {
+        const bool notebook = s.CurrentBook == CourseTree::NotebookBook;
+        const QString book = notebook ? s.NoteCurrentBook.toText() : s.CurrentBook;
+        const double lesson = notebook ? s.NoteLessonIndex.toNumber() : s.LessonIndex.toNumber();
+        return CourseCatalogue::builtIn().isVideoBook(book, qint64(lesson));
     };
     l.lastSentenceEnd = [&session] {
         return values::numberFromText(SentenceRecord(session.BasicLabel(session.SenCountLabel())).endTime());
