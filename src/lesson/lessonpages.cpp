@@ -27,10 +27,15 @@ LessonPages::LessonPages(Form1State &state, const ProgramFolder &folder, AppHub 
             QMessageBox::information(window, QStringLiteral("提示"), text);
         };
     }
+    const auto call = services.call;
     m_session = new LessonSession(state, folder, std::move(services), this);
     m_tree = new TreeView1(window);
     m_page = new SentencePage(*m_session, window);
     m_page->setLineWidthSource([&state] { return state.SenLineWidth; }, [&state] { return double(state.DpiRatio); });
+    connect(m_page, &SentencePage::playRequested, this, [call] {
+        if (call)
+            call(u"SenPlayCommand_Click");
+    });
     connect(m_tree, &TreeView1::nodeClicked, m_session, &LessonSession::treeNodeClicked);
     connect(m_session, &LessonSession::selectNode, m_tree, &TreeView1::selectNode);
     connect(m_session, &LessonSession::lessonOpened, &hub, &AppHub::lessonOpened);

@@ -83,6 +83,8 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_twin = makeButton(this, QStringLiteral("Command2"), QStringLiteral("上一句"));
     m_next = makeButton(this, QStringLiteral("SenNextCommand"), QStringLiteral("下一句"));
     m_end = makeButton(this, QStringLiteral("SenBegainCommand"), QStringLiteral("下一课"));
+    m_play = makeButton(this, QStringLiteral("SenPlayCommand"), QStringLiteral("播放"));
+    connect(m_play, &QPushButton::clicked, this, &SentencePage::playRequested);
     m_end->installEventFilter(this);
     m_end->setMouseTracking(true);
     connect(m_back, &QPushButton::clicked, &m_session, &LessonSession::SenBackCommand_Click);
@@ -265,17 +267,18 @@ void SentencePage::placeChineseSwitch()
     m_checkLabel->move(left + px(310), m_checkImage->y());
 }
 
-// The navigation buttons on the page's bottom row, right of the help line and left of the
-// Chinese switch and the counter: Previous (or the sentence-1 button in its place), Next,
-// and the end-of-lesson button.
+// The buttons on the page's bottom row, right of the help line and left of the Chinese
+// switch and the counter: play, Previous (or the sentence-1 button in its place), Next, and
+// the end-of-lesson button.
 void SentencePage::placeButtons()
 {
-    const int w = px(1050), h = px(360), top = height() - px(465);
+    const int w = px(900), h = px(360), top = height() - px(465), gap = px(45);
     const int endLeft = m_checkImage->x() - px(200) - w;
     m_end->setGeometry(endLeft, top, w, h);
-    m_next->setGeometry(endLeft - px(60) - w, top, w, h);
+    m_next->setGeometry(endLeft - gap - w, top, w, h);
     for (QPushButton *button : {m_back, m_twin})
-        button->setGeometry(m_next->x() - px(60) - w, top, w, h);
+        button->setGeometry(m_next->x() - gap - w, top, w, h);
+    m_play->setGeometry(m_back->x() - gap - w, top, w, h);
     // The notices stand on the window above the page's bottom row; the layout keeps their
     // Left at the page's Left.
     for (QLabel *notice : {m_toast, m_tip}) {

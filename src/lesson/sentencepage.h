@@ -28,6 +28,7 @@ public:
     QPushButton *Command2() const { return m_twin; }
     QPushButton *SenNextCommand() const { return m_next; }
     QPushButton *SenBegainCommand() const { return m_end; }
+    QPushButton *SenPlayCommand() const { return m_play; }
     QLabel *counterLabel() const { return m_counter; }      // Label1(9)
     QLabel *SenChineseLabel() const { return m_chinese; }
     QLabel *maskLabel() const { return m_mask; }             // Label1(114)
@@ -52,6 +53,8 @@ public:
 signals:
     // A left press on the page background: the sentence is paused.
     void pauseRequested();
+    // The play button: the current sentence from its start.
+    void playRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,7 +79,7 @@ private:
     QLabel *m_template, *m_tipLine, *m_tipIcon;
     std::function<double()> m_senLineWidth, m_dpiRatio;
     QPlainTextEdit *m_note;
-    QPushButton *m_back, *m_twin, *m_next, *m_end;
+    QPushButton *m_back, *m_twin, *m_next, *m_end, *m_play;
     QMenu *m_menu;
     QPointer<QMenu> m_settingsMenu;
     QAction *m_chineseAction = nullptr, *m_autoNextAction = nullptr;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -118,7 +119,7 @@ void expectSentencePageInPlace(Form1 &form, const SentencePage &p, const QString
 
     // The bottom row: help line, buttons, Chinese switch, counter; none overlaps another or
     // the annotation box, and each button is what the window shows at its centre.
-    const QList<const QWidget *> row{p.findChild<QLabel *>(QStringLiteral("Label1(38)")), p.SenBackCommand(),
+    const QList<const QWidget *> row{p.findChild<QLabel *>(QStringLiteral("Label1(38)")), p.SenPlayCommand(), p.SenBackCommand(),
                                      p.SenNextCommand(), p.SenBegainCommand(), p.SenChineseCheckImage(),
                                      p.SenShowChineseLabel(), p.counterLabel()};
     for (qsizetype i = 0; i < row.size(); ++i) {
@@ -131,7 +132,8 @@ void expectSentencePageInPlace(Form1 &form, const SentencePage &p, const QString
             EXPECT_FALSE(a.intersects(row[j]->geometry()))
                 << row[i]->objectName().toStdString() << " overlaps " << row[j]->objectName().toStdString();
     }
-    for (const QPushButton *button : {p.SenBackCommand(), p.Command2(), p.SenNextCommand(), p.SenBegainCommand()}) {
+    for (const QPushButton *button :
+         {p.SenPlayCommand(), p.SenBackCommand(), p.Command2(), p.SenNextCommand(), p.SenBegainCommand()}) {
         if (!button->isVisibleTo(&form))
             continue;
         const QPoint centre = onWindow(button, &form).center();
@@ -237,4 +239,16 @@ TEST_F(Form1Layout, ALongSentenceWrapsInsideThePageAndTheLinesBelowMoveDown)
     EXPECT_EQ(chinese->height() % lineHeight->height(), 0);
     EXPECT_LE(chinese->x() + chinese->width(), p.width());
     EXPECT_GE(p.SenNoteText()->y(), chinese->y() + chinese->height());
+}
+
+TEST_F(Form1Layout, ThePlayButtonPlaysTheSentenceFromItsStart)
+{
+    auto form = start();
+    const auto seeks = [this] {
+        return std::count_if(m_log.cbegin(), m_log.cend(),
+                             [](const QString &line) { return line.startsWith(QStringLiteral("player seek")); });
+    };
+    const auto before = seeks();
+    page(*form).SenPlayCommand()->click();
+    EXPECT_EQ(seeks(), before + 1);
 }
