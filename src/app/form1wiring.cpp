@@ -191,6 +191,12 @@ void Form1Wiring::registerSoundProcedures()
     add("hms", [sound] { sound->hms(); });
     add("ABStepReset", [sound] { sound->endAB(); });
     add("ChangePlayMode", [sound] { sound->ChangePlayMode(); });
+    // A sentence becoming current under the default engine: a silenced player is heard again.
+    add("RepairPlayerVolumes", [sound] {
+        for (MediaPlayer *p : {sound->WindowsMediaPlayer1(), sound->WindowsMediaPlayer2()})
+            if (p && p->volume() == 0)
+                p->setVolume(100);
+    });
     add("showForm16", [this] { showVolumeOrSpeech(false); });
     add("showForm17", [this] { showVolumeOrSpeech(true); });
     add("Timer19", [sound] { sound->Timer19.setEnabled(true); });

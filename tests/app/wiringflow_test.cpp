@@ -274,3 +274,13 @@ TEST_F(WiringFlow, FullTextMenuSwitchesAreTheSounds)
     EXPECT_NE(menus.caption(L("bjk"), 2), before);
     EXPECT_EQ(menus.caption(L("bjk"), 2), sound.controls().chineseSwitchCaption);
 }
+
+TEST_F(WiringFlow, ASilencedPlayerIsHeardAgainWhenASentenceBecomesCurrent)
+{
+    auto form = start();
+    m_players[2]->setVolume(0);
+    m_players[3]->setVolume(0);
+    page(*form).SenNextCommand()->click();
+    EXPECT_EQ(m_players[2]->volume(), 100);
+    EXPECT_EQ(m_players[3]->volume(), 100);
+}
