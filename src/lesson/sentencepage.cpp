@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include <QCursor>
 #include <QEvent>
+#include <QFrame>
 #include <QPixmap>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,6 +53,17 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_tipLine = makeLabel(this, QStringLiteral("Label1(38)"), QStringLiteral("点击句中单词可以查词并朗读"));
     m_tipLine->setStyleSheet(QStringLiteral("color: #505050;"));
     m_tipIcon = makeLabel(this, QStringLiteral("IconImage(1)"));
+    // The frame drawn around the page's working area, under everything else.
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("ModeShape(3)"));
+    m_frame->setFrameShape(QFrame::Box);
+    m_frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #b9c7d8; }"));
+    m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_frame->lower();
+    m_settingsIcon = makeLabel(this, QStringLiteral("Image10(2)"), QStringLiteral("设置"));
+    m_settingsIcon->setStyleSheet(QStringLiteral("color: #2060b0;"));
+    m_settingsIcon->setCursor(Qt::PointingHandCursor);
+    m_settingsIcon->installEventFilter(this);
     m_chinese = makeLabel(this, QStringLiteral("SenChineseLabel"));
     m_chinese->setWordWrap(true);
     m_chinese->setFont(QFont(QStringLiteral("宋体"), 12));
@@ -242,6 +255,9 @@ void SentencePage::flowWords(double gapTwips)
 // 390 r), the bottom row of the page and the buttons.
 void SentencePage::placeDesign()
 {
+    m_frame->setGeometry(px(15), px(435), width() - px(45), height() - px(960));
+    m_settingsIcon->adjustSize();
+    m_settingsIcon->move(width() - px(595), px(120));
     m_template->adjustSize();
     m_template->move(px(390) - m_template->width(), px(855));
     m_counter->adjustSize();
@@ -354,6 +370,8 @@ bool SentencePage::eventFilter(QObject *watched, QEvent *event)
             m_session.SenChineseLabel_Click();
         else if (watched == m_mask)
             m_session.maskLabel_Click();
+        else if (watched == m_settingsIcon)
+            (m_settingsMenu ? m_settingsMenu.data() : m_menu)->popup(QCursor::pos());
         else if (watched == m_checkImage || watched == m_checkLabel)
             m_session.toggleSenChinese();
         else if (watched == m_noNote) {

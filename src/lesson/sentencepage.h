@@ -7,6 +7,7 @@
 #include <functional>
 
 class LessonSession;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -76,7 +77,8 @@ private:
     QList<QLabel *> m_words; // element k - 1 is SenWordLabel(k)
     QLabel *m_counter, *m_chinese, *m_mask, *m_noNote, *m_toast, *m_tip, *m_keyIcon;
     QLabel *m_checkImage, *m_checkLabel, *m_noteCaption;
-    QLabel *m_template, *m_tipLine, *m_tipIcon;
+    QLabel *m_template, *m_tipLine, *m_tipIcon, *m_settingsIcon;
+    QFrame *m_frame;
     std::function<double()> m_senLineWidth, m_dpiRatio;
     QPlainTextEdit *m_note;
     QPushButton *m_back, *m_twin, *m_next, *m_end, *m_play;
