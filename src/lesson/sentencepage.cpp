@@ -333,12 +333,16 @@ void SentencePage::layoutLines()
     const int noteLeft = px(420);
     m_note->setGeometry(noteLeft, noteTop, qMax(px(600), width() - m_chinese->x() - px(300)),
                         qMax(px(360), height() - noteTop - px(690)));
+    // The caption and the placeholder take the box's Top (as the window layout sets it);
+    // their margins keep the texts off the box's border.
+    m_noteCaption->setContentsMargins(4, 4, 0, 0);
     m_noteCaption->adjustSize();
-    m_noteCaption->move(noteLeft + 4, noteTop + 4);
+    m_noteCaption->move(noteLeft, noteTop);
     m_noteCaption->raise();
-    m_note->setStyleSheet(QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width() + 4));
+    m_note->setStyleSheet(QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width()));
+    m_noNote->setContentsMargins(4, 4, 0, 0);
     m_noNote->adjustSize();
-    m_noNote->move(noteLeft + m_noteCaption->width() + 10, noteTop + 4);
+    m_noNote->move(noteLeft + m_noteCaption->width() + 2, noteTop);
     m_noNote->raise();
 }
 
