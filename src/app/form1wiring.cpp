@@ -3,6 +3,8 @@
 #include "app/form1.h"
 #include "audio/form17.h"
 #include "audio/qtsounddevices.h"
+#include "audio/readsettings.h"
+#include "speech/chinesespeech.h"
 #include "core/values.h"
 #include "lesson/coursecatalogue.h"
 #include "lesson/coursetree.h"
@@ -196,6 +198,14 @@ void Form1Wiring::registerSoundProcedures()
         for (MediaPlayer *p : {sound->WindowsMediaPlayer1(), sound->WindowsMediaPlayer2()})
             if (p && p->volume() == 0)
                 p->setVolume(100);
+    });
+    add("Form16.Command1_Click", [sound] { sound->Form16().Command1_Click(); });
+    // Mini mode stored a new pause code: the read loop applies it and the checks follow.
+    add("ApplyTimer12Interval", [this, sound] {
+        const int item = readsettings::pauseIndex(m_form.state().Timer12Interval.toNumber());
+        if (item >= 0)
+            sound->pauseClicked(12, item);
+        drawSoundChecks();
     });
     add("showForm16", [this] { showVolumeOrSpeech(false); });
     add("showForm17", [this] { showVolumeOrSpeech(true); });

@@ -284,3 +284,12 @@ TEST_F(WiringFlow, ASilencedPlayerIsHeardAgainWhenASentenceBecomesCurrent)
     EXPECT_EQ(m_players[2]->volume(), 100);
     EXPECT_EQ(m_players[3]->volume(), 100);
 }
+
+TEST_F(WiringFlow, MiniModesPauseCodeReachesTheReadLoop)
+{
+    auto form = start();
+    form->state().Timer12Interval = 3000; // "3秒", stored by the mini strip's menu
+    EXPECT_TRUE(form->callProcedure(u"ApplyTimer12Interval"));
+    EXPECT_EQ(form->sound()->Timer12.interval(), 3000);
+    EXPECT_EQ(form->form2()->checkedIndex(L("MiniReadTimeSet")), 3);
+}
