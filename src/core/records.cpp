@@ -43,6 +43,22 @@ QString replaceSpan(QStringView text, const FieldSpan &span, QStringView value)
     return result;
 }
 
+// What both field kinds return once the span is known: the field's text, or the text with
+// the field replaced; *found tells whether the field exists.
+QString spanText(QStringView text, const FieldSpan &span, bool *found)
+{
+    if (found)
+        *found = span.found;
+    return span.found ? text.mid(span.start, span.length).toString() : QString();
+}
+
+QString replacedSpan(QStringView text, const FieldSpan &span, QStringView value, bool *found)
+{
+    if (found)
+        *found = span.found;
+    return span.found ? replaceSpan(text, span, value) : text.toString();
+}
+
 } // namespace
 
 FieldSpan separatedFieldSpan(QStringView text, QChar separator, qsizetype k)
@@ -59,19 +75,13 @@ FieldSpan separatedFieldSpan(QStringView text, QChar separator, qsizetype k)
 
 QString separatedField(QStringView text, QChar separator, qsizetype k, bool *found)
 {
-    const FieldSpan span = separatedFieldSpan(text, separator, k);
-    if (found)
-        *found = span.found;
-    return span.found ? text.mid(span.start, span.length).toString() : QString();
+    return spanText(text, separatedFieldSpan(text, separator, k), found);
 }
 
 QString replaceSeparatedField(QStringView text, QChar separator, qsizetype k,
                               QStringView value, bool *found)
 {
-    const FieldSpan span = separatedFieldSpan(text, separator, k);
-    if (found)
-        *found = span.found;
-    return span.found ? replaceSpan(text, span, value) : text.toString();
+    return replacedSpan(text, separatedFieldSpan(text, separator, k), value, found);
 }
 
 FieldSpan terminatedFieldSpan(QStringView text, QChar separator, qsizetype k)
@@ -87,19 +97,13 @@ FieldSpan terminatedFieldSpan(QStringView text, QChar separator, qsizetype k)
 
 QString terminatedField(QStringView text, QChar separator, qsizetype k, bool *found)
 {
-    const FieldSpan span = terminatedFieldSpan(text, separator, k);
-    if (found)
-        *found = span.found;
-    return span.found ? text.mid(span.start, span.length).toString() : QString();
+    return spanText(text, terminatedFieldSpan(text, separator, k), found);
 }
 
 QString replaceTerminatedField(QStringView text, QChar separator, qsizetype k,
                                QStringView value, bool *found)
 {
-    const FieldSpan span = terminatedFieldSpan(text, separator, k);
-    if (found)
-        *found = span.found;
-    return span.found ? replaceSpan(text, span, value) : text.toString();
+    return replacedSpan(text, terminatedFieldSpan(text, separator, k), value, found);
 }
 
 } // namespace records
