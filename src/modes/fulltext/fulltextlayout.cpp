@@ -21,16 +21,6 @@ double measureOr(const std::function<double(const QString &)> &f, const QString 
     return f ? f(text) : 0.0;
 }
 
-void underline(FullTextModel &m, int k)
-{
-    const Rect &b = m.label(k).box;
-    Segment &s = m.AllWordLine[k];
-    s.x1 = b.left;
-    s.y1 = b.bottom();
-    s.x2 = b.right();
-    s.y2 = b.bottom();
-}
-
 void setTemplates(FullTextModel &model, const Measure &measure, double r)
 {
     WordLabel t;
@@ -153,6 +143,28 @@ Rect wrappedChinese(double width, double lineHeight, double TextLineWidth, doubl
     return box;
 }
 
+void underline(FullTextModel &m, int k)
+{
+    const Rect &b = m.label(k).box;
+    Segment &s = m.AllWordLine[k];
+    s.x1 = b.left;
+    s.y1 = b.bottom();
+    s.x2 = b.right();
+    s.y2 = b.bottom();
+}
+
+void restyleTitle(FullTextModel &m, int last, bool bold, const Measure &measure)
+{
+    for (int k = 1; k <= last; ++k) {
+        WordLabel &w = m.label(k);
+        w.bold = bold;
+        if (measure.wordWidth && !w.isMarker())
+            w.box.width = measure.wordWidth(w.caption, bold);
+        w.box.left = m.label(k - 1).box.right();
+        underline(m, k);
+    }
+}
+
 void NoTip(FullTextModel &m, double margin, const Measure &measure, double r)
 {
     if (m.AllWordTextLabel.isEmpty())
@@ -163,14 +175,7 @@ void NoTip(FullTextModel &m, double margin, const Measure &measure, double r)
     const int last = qMin(100, m.AllWordCount);
     while (stop <= last && m.label(stop).bold)
         ++stop;
-    for (int k = 1; k < stop; ++k) {
-        WordLabel &w = m.label(k);
-        w.bold = false;
-        if (measure.wordWidth && !w.isMarker())
-            w.box.width = measure.wordWidth(w.caption, false);
-        w.box.left = m.label(k - 1).box.right();
-        underline(m, k);
-    }
+    restyleTitle(m, stop - 1, false, measure);
 }
 
 namespace {
@@ -250,6 +255,27 @@ void chainAndWrap(FullTextModel &m, int k, double limit)
     }
 }
 
+// The last steps of both word passes for label k: underline it, widen the sentence's widest
+// line and, at the sentence's closing marker, hide the marker and lay out that sentence's
+// recall line. True at a marker.
+bool closeLabel(FullTextModel &m, int k, double &widest, int &recallIndex, int firstLabel,
+                const LayoutInput &in, const Measure &measure, double TextLineWidth)
+{
+    underline(m, k);
+    WordLabel &w = m.label(k);
+    if (!w.isMarker()) {
+        const double current = w.box.right() - m.label(1).box.left;
+        if (current > widest)
+            widest = current;
+        return false;
+    }
+    w.visible = false;
+    ++recallIndex;
+    if (recallIndex <= m.AllSenCount)
+        recallStep(m, recallIndex, widest, firstLabel, k, in, measure, TextLineWidth);
+    return true;
+}
+
 void passEnglishChinese(FullTextModel &m, const LayoutInput &in, const Measure &measure,
                         double TextLineWidth)
 {
@@ -283,17 +309,8 @@ void passEnglishChinese(FullTextModel &m, const LayoutInput &in, const Measure &
             s.chineseVisible = true;
             placeNote(m, chineseCount, k - 1, r);
         }
-        underline(m, k);
-        const double current = w.box.right() - m.label(1).box.left;
-        if (!w.isMarker() && current > widest)
-            widest = current;
-        if (w.isMarker()) {
-            w.visible = false;
-            ++recallIndex;
-            if (recallIndex <= m.AllSenCount)
-                recallStep(m, recallIndex, widest, firstLabel, k, in, measure, TextLineWidth);
+        if (closeLabel(m, k, widest, recallIndex, firstLabel, in, measure, TextLineWidth))
             firstLabel = k;
-        }
     }
 }
 
@@ -318,17 +335,8 @@ void passEnglishOnly(FullTextModel &m, const LayoutInput &in, const Measure &mea
                 placeIcon(m, n, w.box.height, w.box.top, r);
             }
         }
-        underline(m, k);
-        const double current = w.box.right() - m.label(1).box.left;
-        if (!w.isMarker() && current > widest)
-            widest = current;
-        if (w.isMarker()) {
-            w.visible = false;
-            ++recallIndex;
-            if (recallIndex <= m.AllSenCount)
-                recallStep(m, recallIndex, widest, firstLabel, k, in, measure, TextLineWidth);
+        if (closeLabel(m, k, widest, recallIndex, firstLabel, in, measure, TextLineWidth))
             firstLabel = k + 1;
-        }
     }
 }
 

@@ -36,6 +36,13 @@ struct LayoutResult
 LayoutResult layoutFullText(FullTextModel &model, TextStyle style, const LayoutInput &input,
                             const Measure &measure, const QStringList &records);
 
+// The underline of word label k: the bottom edge of its box.
+void underline(FullTextModel &model, int k);
+
+// Word labels 1..last in bold or not (the picture-book title line): each measured again in
+// that weight, chained after the one before and underlined.
+void restyleTitle(FullTextModel &model, int last, bool bold, const Measure &measure);
+
 // Form1.NoTip: the bold title of the picture-book style undone, the margin put back.
 void NoTip(FullTextModel &model, double margin, const Measure &measure, double r);
 

@@ -8,15 +8,6 @@ namespace {
 
 constexpr QChar grave = u'`';
 
-void underline(FullTextModel &m, int k)
-{
-    const Rect &b = m.label(k).box;
-    m.AllWordLine[k].x1 = b.left;
-    m.AllWordLine[k].y1 = b.bottom();
-    m.AllWordLine[k].x2 = b.right();
-    m.AllWordLine[k].y2 = b.bottom();
-}
-
 void chain(FullTextModel &m, int k)
 {
     WordLabel &w = m.label(k);
@@ -175,14 +166,7 @@ void ShowTip(FullTextModel &m, const LayoutInput &in, const PictureBookInput &bo
     const double Wd0 = m.label(0).box.width;
     const int g = book.CurrentBook == book.course2 ? 5 : 3;
     m.label(0).box.left = double(values::intDiv(m.contentWidth, 2) - values::intDiv(w, 2)) - Wd0 - g * Wd0;
-    for (int k = 1; k <= mark; ++k) {
-        WordLabel &label = m.label(k);
-        label.bold = true;
-        if (measure.wordWidth && !label.isMarker())
-            label.box.width = measure.wordWidth(label.caption, true);
-        label.box.left = m.label(k - 1).box.right();
-        underline(m, k);
-    }
+    restyleTitle(m, mark, true, measure);
     (void)in;
 }
 
