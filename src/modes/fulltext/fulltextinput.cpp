@@ -10,6 +10,18 @@ bool isLetter(QChar c)
     return l >= u'a' && l <= u'z';
 }
 
+// The first sentence whose item (a shown flag and its box) holds the point; 0 for none.
+int sentenceItemAt(const FullTextModel &m, double x, double y, bool SentenceItems::*shown,
+                   Rect SentenceItems::*box)
+{
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        const SentenceItems &s = m.sentence(i);
+        if (s.*shown && (s.*box).contains(x, y))
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 int wordLabelAt(const FullTextModel &m, double x, double y)
@@ -24,26 +36,17 @@ int wordLabelAt(const FullTextModel &m, double x, double y)
 
 int voiceIconAt(const FullTextModel &m, double x, double y)
 {
-    for (int i = 1; i <= m.AllSenCount; ++i)
-        if (m.sentence(i).voiceVisible && m.sentence(i).voice.contains(x, y))
-            return i;
-    return 0;
+    return sentenceItemAt(m, x, y, &SentenceItems::voiceVisible, &SentenceItems::voice);
 }
 
 int noteIconAt(const FullTextModel &m, double x, double y)
 {
-    for (int i = 1; i <= m.AllSenCount; ++i)
-        if (m.sentence(i).noteVisible && m.sentence(i).note.contains(x, y))
-            return i;
-    return 0;
+    return sentenceItemAt(m, x, y, &SentenceItems::noteVisible, &SentenceItems::note);
 }
 
 int chineseLineAt(const FullTextModel &m, double x, double y)
 {
-    for (int i = 1; i <= m.AllSenCount; ++i)
-        if (m.sentence(i).chineseVisible && m.sentence(i).chinese.contains(x, y))
-            return i;
-    return 0;
+    return sentenceItemAt(m, x, y, &SentenceItems::chineseVisible, &SentenceItems::chinese);
 }
 
 SentenceSpan locateSentence(FullTextModel &m, int p)
