@@ -161,6 +161,7 @@ private:
     void wordMove(int k);
     void sentenceBranch(int k, const SentenceSpan &span);
     void lookupBranch(int k);
+    SentenceSpan pickWord(int pick);
     void voiceDown(int i);
     void voiceUp(int i, Qt::MouseButton button);
     void contentClick(bool content);

@@ -166,17 +166,12 @@ void TextPages::sentenceBranch(int k, const SentenceSpan &span)
     }
 }
 
-void TextPages::lookupBranch(int k)
+// Word label `pick` becomes the current word of both look-ups (right button, long press):
+// its sentence loaded and marked, its token looked up and the sentence's read stopped.
+SentenceSpan TextPages::pickWord(int pick)
 {
-    m_state.NoteReadSen = false;
-    const int pick = wordPick(m_model, k);
-    m_tip41->hide();
-    if (pick == 0)
-        return; // no word in this sentence: nothing is looked up
     m_state.AllCurrentWord = pick;
     const SentenceSpan span = locateSentence(m_model, pick);
-    m_lastSpan[0] = span.S;
-    m_lastSpan[1] = span.E;
     m_state.f = span.f;
     m_services.invoke(u"LoadSentence");
     markCurrentSentence();
@@ -189,6 +184,19 @@ void TextPages::lookupBranch(int k)
     m_state.TokenIndex = pick - span.S;
     getWordToken();
     m_state.CurrentWord = m_state.TokenWord;
+    return span;
+}
+
+void TextPages::lookupBranch(int k)
+{
+    m_state.NoteReadSen = false;
+    const int pick = wordPick(m_model, k);
+    m_tip41->hide();
+    if (pick == 0)
+        return; // no word in this sentence: nothing is looked up
+    const SentenceSpan span = pickWord(pick);
+    m_lastSpan[0] = span.S;
+    m_lastSpan[1] = span.E;
     for (const char16_t *p : {u"FindCurrentWord", u"WordPictureSet", u"ShowWordPicture", u"ReadWord",
                               u"SetWordCommand"})
         m_services.invoke(p);
@@ -210,20 +218,7 @@ void TextPages::holdAction(int timerIndex)
     if (pick == 0)
         return;
     m_state.nzc = pick;
-    m_state.AllCurrentWord = pick;
-    const SentenceSpan span = locateSentence(m_model, pick);
-    m_state.f = span.f;
-    m_services.invoke(u"LoadSentence");
-    markCurrentSentence();
-    m_state.TokenIndex = pick - span.S;
-    getWordToken();
-    m_services.invoke(u"SetAllKeyWord");
-    m_state.UserWordIndex = m_state.TokenIndex;
-    m_services.invoke(u"GetWord");
-    m_services.timer(u"ReadTimer", false);
-    m_state.TokenIndex = pick - span.S;
-    getWordToken();
-    m_state.CurrentWord = m_state.TokenWord;
+    pickWord(pick);
     m_services.invoke(u"FindCurrentWord");
     m_services.invoke(u"VoicePause");
     if (timerIndex == 39) {
