@@ -173,6 +173,8 @@ private:
     void chineseLineEvent(const PageEvent &e);
     void placeBubble(int anchorFirst, int anchorLast, int heightLabel, bool pictureBook, double r);
 
+    void setCoverMode(int mode);
+
     // Recall input.
     void englishUp(int i, Qt::MouseButton button, double x, double y);
     void chineseUp(int i, Target target);

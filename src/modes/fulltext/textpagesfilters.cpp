@@ -26,29 +26,20 @@ QString element(const char *base, int i) { return QStringLiteral("%1(%2)").arg(Q
 
 QString TextPages::coverHintText() const { return m_recallHint->text(); }
 
-void TextPages::PointChinese()
+// The three cover menu items: the hint, the covers and ClickMode of one mode.
+void TextPages::setCoverMode(int mode)
 {
-    m_recallHint->setText(coverHint(1));
-    applyCoverMode(m_model, 1);
-    m_state.ClickMode = 1;
+    m_recallHint->setText(coverHint(mode));
+    applyCoverMode(m_model, mode);
+    m_state.ClickMode = mode;
     repaint();
 }
 
-void TextPages::PointEnglish()
-{
-    m_recallHint->setText(coverHint(2));
-    applyCoverMode(m_model, 2);
-    m_state.ClickMode = 2;
-    repaint();
-}
+void TextPages::PointChinese() { setCoverMode(1); }
 
-void TextPages::PointEnglishChinese()
-{
-    m_recallHint->setText(coverHint(3));
-    applyCoverMode(m_model, 3);
-    m_state.ClickMode = 3;
-    repaint();
-}
+void TextPages::PointEnglish() { setCoverMode(2); }
+
+void TextPages::PointEnglishChinese() { setCoverMode(3); }
 
 void TextPages::ResetCommand_Click()
 {
