@@ -1,6 +1,7 @@
 #include "window/windowsubsystem.h"
 
 #include "app/apphub.h"
+#include "app/form1.h"
 #include "app/form1state.h"
 
 #include <QApplication>
@@ -32,10 +33,30 @@ WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window
         },
         m_calls);
     connect(m_layout.get(), &WindowLayout::laidOut, this, [this] { m_laidOut = true; });
+    registerProcedures(window);
     if (hub) {
         connect(hub, &AppHub::settingsRestored, this, &WindowSubsystem::applySettings);
         connect(hub, &AppHub::startupFinished, this, &WindowSubsystem::applyStartBounds);
     }
+}
+
+// The frame's and the layout's procedures in the main window's table, so that the lesson
+// reader, mini mode and the mode pages reach them by name.
+void WindowSubsystem::registerProcedures(QWidget *window)
+{
+    auto *form = dynamic_cast<Form1 *>(window);
+    if (!form)
+        return;
+    MainFrame *frame = m_frame.get();
+    WindowLayout *layout = m_layout.get();
+    form->registerProcedure(QStringLiteral("WinMax"), [layout] { layout->WinMax(); });
+    form->registerProcedure(QStringLiteral("SetChineseLabel"), [layout] { layout->SetChineseLabel(); });
+    form->registerProcedure(QStringLiteral("SetOptionPicture"), [layout] { layout->SetOptionPicture(); });
+    form->registerProcedure(QStringLiteral("SetAllOptionImage"), [layout] { layout->SetAllOptionImage(); });
+    form->registerProcedure(QStringLiteral("MaxCommand_Click"), [frame] { frame->MaxCommand_Click(); });
+    form->registerProcedure(QStringLiteral("NormalCommand_Click"), [frame] { frame->NormalCommand_Click(); });
+    form->registerProcedure(QStringLiteral("MiniCommand_Click"), [frame] { frame->MiniCommand_Click(); });
+    form->registerProcedure(QStringLiteral("WinSize"), [frame] { frame->WinSize(); });
 }
 
 void WindowSubsystem::applyStartBounds()

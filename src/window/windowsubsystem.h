@@ -42,6 +42,8 @@ public:
     void applyStartBounds();
 
 private:
+    void registerProcedures(QWidget *window);
+
     Form1State &m_state;
     ControlMap m_controls;
     WindowCalls m_calls;

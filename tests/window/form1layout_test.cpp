@@ -252,3 +252,18 @@ TEST_F(Form1Layout, ThePlayButtonPlaysTheSentenceFromItsStart)
     page(*form).SenPlayCommand()->click();
     EXPECT_EQ(seeks(), before + 1);
 }
+
+TEST_F(Form1Layout, TheFramesProceduresAreReachedByName)
+{
+    auto form = start();
+    // Another subsystem's WinMax after a size change (leaving mini mode does this).
+    form->resize(12150 / 15, 8700 / 15);
+    ASSERT_TRUE(form->callProcedure(u"WinMax"));
+    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinMax by name"));
+    // The lesson reader's WinSize puts the normal bounds back.
+    ASSERT_TRUE(form->callProcedure(u"WinSize"));
+    EXPECT_EQ(form->size(), QSize(14700 / 15, 10200 / 15));
+    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinSize by name"));
+    for (auto name : {u"SetChineseLabel", u"SetOptionPicture", u"MaxCommand_Click", u"NormalCommand_Click"})
+        EXPECT_TRUE(form->callProcedure(name)) << QString::fromUtf16(name).toStdString();
+}
