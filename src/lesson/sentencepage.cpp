@@ -169,6 +169,10 @@ void SentencePage::refresh()
     m_noNote->setVisible(controls.isVisible(QStringLiteral("NoneNotePicture")));
     m_toast->setVisible(controls.isVisible(QStringLiteral("Picture7(29)")));
     m_tip->setVisible(controls.isVisible(QStringLiteral("Picture7(17)")));
+    for (QLabel *notice : {m_toast, m_tip}) {
+        if (notice->isVisibleTo(notice->parentWidget()))
+            notice->raise(); // a notice of the window stands above the pages
+    }
     m_keyIcon->setVisible(controls.isVisible(QStringLiteral("IconImage(28)")));
 
     auto apply = [&](QPushButton *button, const char *name) {

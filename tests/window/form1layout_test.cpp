@@ -267,3 +267,17 @@ TEST_F(Form1Layout, TheFramesProceduresAreReachedByName)
     for (auto name : {u"SetChineseLabel", u"SetOptionPicture", u"MaxCommand_Click", u"NormalCommand_Click"})
         EXPECT_TRUE(form->callProcedure(name)) << QString::fromUtf16(name).toStdString();
 }
+
+TEST_F(Form1Layout, TheFirstSentenceNoticeStandsOnTheWindowAtThePagesLeft)
+{
+    auto form = start();
+    SentencePage &p = page(*form);
+    ASSERT_TRUE(p.Command2()->isVisibleTo(&p)); // sentence 1: the sentence-1 button replaces Previous
+    p.Command2()->click();
+    const QLabel *toast = p.firstSentenceToast();
+    ASSERT_TRUE(toast->isVisibleTo(form.get()));
+    EXPECT_EQ(toast->parentWidget(), form.get());
+    EXPECT_EQ(toast->x(), p.x());
+    EXPECT_TRUE(form->rect().contains(toast->geometry()));
+    EXPECT_EQ(form->childAt(toast->geometry().center()), toast);
+}
