@@ -93,6 +93,11 @@ void expectSentencePageInPlace(Form1 &form, const SentencePage &p, const QString
     // The tree keeps its design width and the page area begins to its right.
     EXPECT_EQ(tree->width(), 2955 / 15);
     EXPECT_GE(p.x(), treeRect.right());
+    // The page area ends 90 r inside the right edge and 400 r above the bottom, the tree 415 r
+    // above it (whole pixels of 15 twips at r = 1).
+    EXPECT_EQ(pageRect.right() + 1, window.width() - 6);
+    EXPECT_EQ(pageRect.bottom() + 1, window.height() - 27);
+    EXPECT_EQ(treeRect.bottom() + 1, window.height() - 28);
     EXPECT_TRUE(tree->isVisibleTo(&form));
     EXPECT_TRUE(p.isVisibleTo(&form));
 
