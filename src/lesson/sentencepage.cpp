@@ -269,9 +269,11 @@ void SentencePage::placeDesign()
     m_tipLine->adjustSize();
     m_tipLine->move(px(405), height() - px(370));
     m_tipIcon->setGeometry(px(60), m_tipLine->y() - px(45), px(240), px(240));
-    const QPixmap icon(qEnvironmentVariable("TALVENOR_HOME") + QStringLiteral("/Bitmap/Point.gif"));
-    if (!icon.isNull())
-        m_tipIcon->setPixmap(icon.scaled(m_tipIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (m_tipIcon->pixmap().isNull()) {
+        const QPixmap icon(qEnvironmentVariable("TALVENOR_HOME") + QStringLiteral("/Bitmap/Point.gif"));
+        if (!icon.isNull())
+            m_tipIcon->setPixmap(icon.scaled(m_tipIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     m_checkImage->setGeometry(width() - px(1200), m_tipIcon->y() + px(15), px(195), px(195));
     m_checkLabel->adjustSize();
     placeChineseSwitch();
@@ -343,7 +345,10 @@ void SentencePage::layoutLines()
     m_noteCaption->adjustSize();
     m_noteCaption->move(noteLeft, noteTop);
     m_noteCaption->raise();
-    m_note->setStyleSheet(QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width()));
+    const QString noteStyle =
+        QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width());
+    if (m_note->styleSheet() != noteStyle)
+        m_note->setStyleSheet(noteStyle);
     m_noNote->setContentsMargins(4, 4, 0, 0);
     m_noNote->adjustSize();
     m_noNote->move(noteLeft + m_noteCaption->width() + 2, noteTop);
