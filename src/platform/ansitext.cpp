@@ -2,7 +2,6 @@
 
 #include "platform/atomicfile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -35,10 +34,7 @@ QByteArray encode(const QString &text)
 
 ReadResult load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::failure(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return ReadResult::success(decode(file.readAll()));
+    return WholeFile::read(path, &decode);
 }
 
 WriteResult save(const QString &path, const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <utility>
@@ -24,3 +26,17 @@ struct ReadResult {
     static ReadResult success(QString text) { return {true, std::move(text), {}}; }
     static ReadResult failure(QString message) { return {false, {}, std::move(message)}; }
 };
+
+namespace WholeFile {
+
+// The file at path read whole and turned into text by decode; a failure names the path
+// and the reason. The one reader behind the text loads, as AtomicFile is behind the saves.
+inline ReadResult read(const QString &path, QString (*decode)(const QByteArray &))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::failure(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return ReadResult::success(decode(file.readAll()));
+}
+
+} // namespace WholeFile

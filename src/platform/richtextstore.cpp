@@ -3,7 +3,6 @@
 #include "platform/ansitext.h"
 #include "platform/atomicfile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -404,10 +403,7 @@ QByteArray toDocument(const QString &text)
 
 ReadResult load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::failure(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return ReadResult::success(toPlainText(file.readAll()));
+    return WholeFile::read(path, &toPlainText);
 }
 
 WriteResult save(const QString &path, const QString &text)
