@@ -1,4 +1,5 @@
 #include "platform/atomicfile.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testenv::contents;
 
 class AtomicFileTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/programfolder.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@ void touch(const QString &path, const QByteArray &content = "x")
     f.write(content);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testenv::contents;
 
 class ProgramFolderTest : public ::testing::Test {
 protected:

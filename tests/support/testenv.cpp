@@ -11,6 +11,12 @@ QString sourceDir() { return QStringLiteral(TALVENOR_SOURCE_DIR); }
 QString installDataDir() { return sourceDir() + QStringLiteral("/data"); }
 QString generatedDataDir() { return sourceDir() + QStringLiteral("/generated/data"); }
 
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 bool copyTree(const QString &from, const QString &to)
 {
     QDir src(from);

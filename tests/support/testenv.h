@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,6 +30,9 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
 };
+
+// The bytes of a file, or "<missing>" when it cannot be read (so a comparison shows it).
+QByteArray contents(const QString &path);
 
 // Copies a directory tree; returns false on the first failure.
 bool copyTree(const QString &from, const QString &to);
