@@ -1,8 +1,6 @@
 // How far past a sentence's end the real player is stopped by the read loop's 10 ms
 // watcher, and how long a sentence change takes to sound, over a sample lesson.
-#include "app/form1state.h"
-#include "audio/soundsystem.h"
-#include "platform/qtmediaplayer.h"
+#include "realsound.h"
 #include "samplelesson.h"
 
 #include <QCoreApplication>
@@ -24,19 +22,6 @@ QCoreApplication &app()
     return a;
 }
 
-template <typename F>
-bool waitFor(F done, int boundMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -53,24 +38,12 @@ void BM_ReadStopPastS2(benchmark::State &state)
         return;
     }
     Form1State s;
-    SoundDevices dev;
-    dev.makePlayer = [] {
-        auto p = std::make_unique<QtMediaPlayer>();
-        p->setMuted(true);
-        return p;
-    };
-    SoundSystem sys(s, std::move(dev), SoundLinks{});
+    SoundSystem sys(s, realsound::mutedQtDevices(), SoundLinks{});
     if (!sys.loadVideoForm()) {
         state.SkipWithError("no player");
         return;
     }
-    s.ModeIndex = 2;
-    s.SenReadCount = 1;
-    s.PlayMode = 0;
-    s.TM14 = QStringLiteral("0");
-    s.TM15 = QStringLiteral("0");
-    s.NoteReadSen = true;
-    s.GetCurrentPath = sample->soundFile;
+    realsound::readSentencesOnce(s, sample->soundFile);
     sys.VoiceSet();
     sys.VoiceOpen();
     std::vector<double> overshoot, toSound;
@@ -83,12 +56,13 @@ void BM_ReadStopPastS2(benchmark::State &state)
             sys.SenPlaySound();
             // Sound: the player runs and its position has left the seek target.
             const qint64 from = qint64(start * 1000);
-            if (!waitFor([&] { return sys.WindowsMediaPlayer1()->position() > from + 5; }, 5000)) {
+            if (!realsound::waitFor([&] { return sys.WindowsMediaPlayer1()->position() > from + 5; }, 5000, 1)) {
                 state.SkipWithError("the player never started");
                 return;
             }
             toSound.push_back(double(t.elapsed()));
-            if (!waitFor([&] { return s.CurrentReadCount.toNumber() == 1; }, int((end - start) * 1000) + 5000)) {
+            const int bound = int((end - start) * 1000) + 5000;
+            if (!realsound::waitFor([&] { return s.CurrentReadCount.toNumber() == 1; }, bound, 1)) {
                 state.SkipWithError("a read never ended");
                 return;
             }
