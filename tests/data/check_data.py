@@ -27,6 +27,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 from common import tvfiles  # noqa: E402
+from common.catalogue import catalogue_tree  # noqa: E402
 
 DATA = os.path.join(ROOT, "data")
 CATALOGUE = os.path.join(ROOT, "src", "lesson", "catalogue.json")
@@ -54,19 +55,8 @@ def load_catalogue() -> dict:
         return json.load(f)
 
 
-def tree_rows(cat: dict):
-    def walk(items):
-        for item in items:
-            if isinstance(item, str):
-                yield "book", item
-            else:
-                yield item["kind"], item["text"]
-                yield from walk(item.get("children", []))
-    yield from walk(cat["tree"])
-
-
 def catalogue_books(cat: dict) -> list[str]:
-    return [text for kind, text in tree_rows(cat) if kind == "book"]
+    return [text for kind, text in catalogue_tree(cat) if kind == "book"]
 
 
 def every_book(cat: dict) -> list[str]:
@@ -205,7 +195,7 @@ def check_lessons() -> None:
     per_category: dict[str, int] = {}
     book_category = {}
     category = None
-    for kind, text in tree_rows(cat):
+    for kind, text in catalogue_tree(cat):
         if kind == "top":
             category = text
         elif kind == "book":
@@ -322,7 +312,7 @@ def check_settings() -> None:
     # Tree position of lesson 1 of the default course, from the installed book lists.
     index = 0
     node = None
-    for kind, title in tree_rows(cat):
+    for kind, title in catalogue_tree(cat):
         index += 1
         if kind == "book":
             if title == cat["defaultBook"]:

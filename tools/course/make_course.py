@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, HERE)
 
 from common import tvfiles  # noqa: E402
+from common.catalogue import catalogue_tree  # noqa: E402
 import lessons as lesson_sources  # noqa: E402
 import recording  # noqa: E402
 import settings  # noqa: E402
@@ -39,18 +40,6 @@ TIMINGS = os.path.join(HERE, "timings.json")
 DATA = os.path.join(ROOT, "data")
 KEEP = ".keep"  # keeps an empty folder in git; the program reads only numbered files
 FORBIDDEN = set("#*^$@~")
-
-
-def catalogue_tree(cat: dict):
-    """(kind, text) for every catalogue row in tree order; books as ("book", title)."""
-    def walk(items):
-        for item in items:
-            if isinstance(item, str):
-                yield "book", item
-            else:
-                yield item["kind"], item["text"]
-                yield from walk(item.get("children", []))
-    yield from walk(cat["tree"])
 
 
 def lesson_titles(book: str, lists: dict, samples: dict[int, "lesson_sources.Lesson"]) -> list[str]:
