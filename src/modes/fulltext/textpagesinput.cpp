@@ -271,13 +271,7 @@ void TextPages::voiceUp(int i, Qt::MouseButton button)
         m_iconPressed = false;
     }
     m_services.sound(mouseUp);
-    m_state.f = i;
-    m_services.invoke(u"LoadSentence");
-    markCurrentSentence();
-    for (const char16_t *p : {u"GetWord", u"VoiceSetPosition", u"VoicePlay"})
-        m_services.invoke(p);
-    m_services.timer(u"ReadTimer", true);
-    m_services.invoke(u"CloseTimer");
+    playOnce(i);
     if (!m_state.Option3) {
         m_tip30->setVisible(m_iconReleases <= 3 && m_state.StartCount.toInt() == 1);
         m_tip30->move(m_tip30->x(), int(m_look.px(m_model.sentence(i).voice.top + 330 * r())));
