@@ -8,6 +8,8 @@
 
 #if TALVENOR_TEST_GUI
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -30,5 +32,17 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
+#if TALVENOR_TEST_GUI
+    // Nobody answers a modal dialog offscreen: one that a test opens by accident is
+    // closed (and named in the log) instead of hanging the whole run.
+    QTimer dialogCloser;
+    QObject::connect(&dialogCloser, &QTimer::timeout, &app, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            fprintf(stderr, "test main: closing modal dialog \"%s\"\n", qPrintable(dialog->windowTitle()));
+            dialog->reject();
+        }
+    });
+    dialogCloser.start(500);
+#endif
     return RUN_ALL_TESTS();
 }
