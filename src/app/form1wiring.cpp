@@ -93,6 +93,8 @@ Form1Wiring::Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>
     registerSoundProcedures();
     linkStartup();
     connectPages();
+    connectRecorder();
+    fillWindowCalls();
 }
 
 Form1Wiring::~Form1Wiring() = default;
@@ -221,7 +223,10 @@ void Form1Wiring::registerSoundProcedures()
     add("CommandCaption", [&session] { session.CommandCaption(); });
     if (m_recorder) {
         VoiceRecorder *recorder = m_recorder.get();
-        add("RecordStopCommand_Click", [recorder] { recorder->RecordStopCommand_Click(); });
+        add("RecordStopCommand_Click", [this, recorder] {
+            recorder->RecordStopCommand_Click();
+            drawRecordButtons();
+        });
     }
 }
 
@@ -264,6 +269,7 @@ void Form1Wiring::connectPages()
         sound->applySentenceTiming();
         if (m_recorder)
             m_recorder->sentenceChanged();
+        drawRecordButtons();
         drawSoundChecks();
     });
     connect(&hub, &AppHub::modeChanged, this, [sound](int mode) {
@@ -325,6 +331,7 @@ void Form1Wiring::connectMenus(Form2 &menus)
 {
     m_menus = &menus;
     handOverSoundGroups(menus);
+    handOverWindowMenus(menus);
     connect(&menus, &Form2::itemChosen, this, &Form1Wiring::onMenuItem);
     connect(&menus, &QObject::destroyed, this, [this] { m_menus = nullptr; });
     // A right click on the sentence page opens the menu holder's menu of the page, with
@@ -379,6 +386,7 @@ void Form1Wiring::onMenuItem(const QString &name, int index)
     } else if (name == u"SenRecSet") {
         if (m_recorder)
             m_recorder->SenRecSet_Click(index);
+        drawRecordButtons();
     } else if (name == u"AutoNextLesson" || (name == u"htm" && index == 1)) {
         followAutoNextLesson();
     } else if (name == u"ytg" && index == 1 && !m_form.sound()->backupEngine()) {

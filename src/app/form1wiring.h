@@ -32,6 +32,10 @@ struct Form1Devices
 // the sound and the recorder, and the menu holder's read, pause and speed groups reach the
 // sound's handlers, which run in place of the menu holder's own. The sound's controls are
 // the one record of those groups' checks; the menu holder's items are redrawn from them.
+// Likewise the colour themes and the font menus of the window subsystem take the clicks of
+// their items, the themes' checked preset being the one record of that group's checks, and
+// the sentence page's recorder buttons reach the voice recorder, whose button states the
+// page shows.
 class Form1Wiring final : public QObject
 {
     Q_OBJECT
@@ -47,6 +51,10 @@ public:
     void drawSoundChecks();
 
     VoiceRecorder *recorder() const { return m_recorder.get(); }
+    // Shows the recorder's button states on the sentence page.
+    void drawRecordButtons();
+    // Redraws the checks of "设置背景颜色" from the colour themes.
+    void drawThemeChecks();
 
 private:
     void linkSound();
@@ -59,6 +67,9 @@ private:
     void followAutoNextLesson();
     void drawChineseCaption();
     void showVolumeOrSpeech(bool volume);
+    void connectRecorder();
+    void fillWindowCalls();
+    void handOverWindowMenus(Form2 &menus);
 
     Form1 &m_form;
     Form2 *m_menus = nullptr;

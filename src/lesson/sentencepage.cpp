@@ -98,6 +98,14 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_end = makeButton(this, QStringLiteral("SenBegainCommand"), QStringLiteral("下一课"));
     m_play = makeButton(this, QStringLiteral("SenPlayCommand"), QStringLiteral("播放"));
     connect(m_play, &QPushButton::clicked, this, &SentencePage::playRequested);
+    m_record = makeButton(this, QStringLiteral("RecordCommand"), QStringLiteral("录音"));
+    m_recordStop = makeButton(this, QStringLiteral("RecordStopCommand"), QStringLiteral("停止"));
+    m_userVoice = makeButton(this, QStringLiteral("UserVoiceCommand"), QStringLiteral("您的读音"));
+    m_recordStop->hide();
+    m_userVoice->setEnabled(false); // only a stopped recording offers its take
+    connect(m_record, &QPushButton::clicked, this, &SentencePage::recordRequested);
+    connect(m_recordStop, &QPushButton::clicked, this, &SentencePage::recordStopRequested);
+    connect(m_userVoice, &QPushButton::clicked, this, &SentencePage::userVoiceRequested);
     m_end->installEventFilter(this);
     m_end->setMouseTracking(true);
     connect(m_back, &QPushButton::clicked, &m_session, &LessonSession::SenBackCommand_Click);
@@ -131,7 +139,7 @@ QLabel *SentencePage::wordLabel(int k)
 {
     while (m_words.size() < k) {
         auto *label = makeLabel(this, QStringLiteral("SenWordLabel(%1)").arg(m_words.size() + 1));
-        label->setFont(QFont(QStringLiteral("新宋体"), 18));
+        label->setFont(m_template->font()); // a new word label copies the template, font included
         label->hide();
         m_words.append(label);
     }
@@ -185,6 +193,7 @@ void SentencePage::refresh()
     apply(m_next, "SenNextCommand");
     apply(m_end, "SenBegainCommand");
     m_end->setText(controls.caption(QStringLiteral("SenBegainCommand")));
+    showRecordButtons();
     m_chineseAction->setText(controls.caption(QStringLiteral("Form2.SenModeChinese")));
     m_autoNextAction->setChecked(m_session.autoNextLesson());
     setCheckImage();
@@ -192,6 +201,21 @@ void SentencePage::refresh()
     m_counter->move(width() - m_counter->width() - px(270), m_counter->y());
     placeChineseSwitch();
     flowWords(60);
+}
+
+void SentencePage::showRecordButtons()
+{
+    const ControlRegistry &controls = m_session.controls();
+    auto known = [&](const char *name) { return controls.contains(QLatin1String(name)); };
+    // Until the recorder has spoken, the buttons keep their design states.
+    if (known("RecordCommand")) {
+        m_record->setVisible(controls.isVisible(QStringLiteral("RecordCommand")));
+        m_record->setEnabled(controls.isEnabled(QStringLiteral("RecordCommand")));
+    }
+    if (known("RecordStopCommand"))
+        m_recordStop->setVisible(controls.isVisible(QStringLiteral("RecordStopCommand")));
+    if (known("UserVoiceCommand"))
+        m_userVoice->setEnabled(controls.isEnabled(QStringLiteral("UserVoiceCommand")));
 }
 
 void SentencePage::setCheckImage()
@@ -301,6 +325,10 @@ void SentencePage::placeButtons()
     for (QPushButton *button : {m_back, m_twin})
         button->setGeometry(m_next->x() - gap - w, top, w, h);
     m_play->setGeometry(m_back->x() - gap - w, top, w, h);
+    // Recording left of play: "录音" and "停止" in one place, then "您的读音".
+    for (QPushButton *button : {m_record, m_recordStop})
+        button->setGeometry(m_play->x() - gap - w, top, w, h);
+    m_userVoice->setGeometry(m_record->x() - gap - w, top, w, h);
     // The notices stand on the window above the page's bottom row; the layout keeps their
     // Left at the page's Left.
     for (QLabel *notice : {m_toast, m_tip}) {

@@ -30,6 +30,10 @@ public:
     QPushButton *SenNextCommand() const { return m_next; }
     QPushButton *SenBegainCommand() const { return m_end; }
     QPushButton *SenPlayCommand() const { return m_play; }
+    // The recorder's buttons: "录音" and "停止" share one place, "您的读音" plays the take.
+    QPushButton *RecordCommand() const { return m_record; }
+    QPushButton *RecordStopCommand() const { return m_recordStop; }
+    QPushButton *UserVoiceCommand() const { return m_userVoice; }
     QLabel *counterLabel() const { return m_counter; }      // Label1(9)
     QLabel *SenChineseLabel() const { return m_chinese; }
     QLabel *maskLabel() const { return m_mask; }             // Label1(114)
@@ -50,12 +54,18 @@ public:
     // The menu a right click pops up in place of the page's own (the menu holder's
     // "句子浏览设置" once it exists).
     void setSettingsMenu(QMenu *menu);
+    // Shows the three recorder buttons as the session's controls hold them.
+    void showRecordButtons();
 
 signals:
     // A left press on the page background: the sentence is paused.
     void pauseRequested();
     // The play button: the current sentence from its start.
     void playRequested();
+    // The recorder's buttons were clicked.
+    void recordRequested();
+    void recordStopRequested();
+    void userVoiceRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -82,6 +92,7 @@ private:
     std::function<double()> m_senLineWidth, m_dpiRatio;
     QPlainTextEdit *m_note;
     QPushButton *m_back, *m_twin, *m_next, *m_end, *m_play;
+    QPushButton *m_record, *m_recordStop, *m_userVoice;
     QMenu *m_menu;
     QPointer<QMenu> m_settingsMenu;
     QAction *m_chineseAction = nullptr, *m_autoNextAction = nullptr;

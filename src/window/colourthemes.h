@@ -32,6 +32,8 @@ public:
 
     // The menu item: 0, 1 and 2 are the presets, 4 the custom colour.
     void BackColorSet_Click(int index);
+    // The colour dialog "自定义" opens from now on (the program's own, or a test's).
+    void setColourDialog(ColourDialog dialog) { m_dialog = std::move(dialog); }
     // Gives the page background to every control that shows it.
     void dml();
     // Start-up: the saved colours are applied and the matching preset checked.

@@ -71,7 +71,7 @@ FontMenus::FontMenus(Form1State &state, ControlMap &controls, FontChooser &choos
     : QObject(parent)
     , m_state(state)
     , m_controls(controls)
-    , m_chooser(chooser)
+    , m_chooser(&chooser)
     , m_calls(calls)
 {
 }
@@ -174,7 +174,7 @@ void FontMenus::setfonts()
 void FontMenus::SenSize_Click(int index)
 {
     if (index == 0) {
-        const auto chosen = m_chooser.choose(fontbook::carrier(m_state, Carrier::SenWord));
+        const auto chosen = m_chooser->choose(fontbook::carrier(m_state, Carrier::SenWord));
         if (!chosen)
             return;
         FontSpec f = *chosen;
@@ -187,7 +187,7 @@ void FontMenus::SenSize_Click(int index)
         ndm();
         reload();
     } else if (index == 1) {
-        const auto chosen = m_chooser.choose(fontbook::carrier(m_state, Carrier::SenChinese));
+        const auto chosen = m_chooser->choose(fontbook::carrier(m_state, Carrier::SenChinese));
         if (!chosen)
             return;
         FontSpec f = *chosen;
@@ -258,7 +258,7 @@ void FontMenus::applyFullTextChinese()
 void FontMenus::AllFontSize_Click(int index)
 {
     const auto pick = [&](Carrier c) {
-        const auto chosen = m_chooser.choose(fontbook::carrier(m_state, c));
+        const auto chosen = m_chooser->choose(fontbook::carrier(m_state, c));
         if (!chosen)
             return false;
         FontSpec f = *chosen;
@@ -303,7 +303,7 @@ void FontMenus::MiniSize_Click(int index)
 {
     if (index == 0 || index == 1) {
         const Carrier c = index == 0 ? Carrier::MiniEnglish : Carrier::MiniChinese;
-        const auto chosen = m_chooser.choose(fontbook::carrier(m_state, c));
+        const auto chosen = m_chooser->choose(fontbook::carrier(m_state, c));
         if (!chosen)
             return;
         fontbook::setCarrier(m_state, c, *chosen);
@@ -342,7 +342,7 @@ void FontMenus::VideoSize_Click(int index)
         fontbook::setCarrier(m_state, Carrier::SubtitleChinese, fontbook::defaultOf(Carrier::SubtitleChinese));
     } else {
         const Carrier c = index == 0 ? Carrier::SubtitleEnglish : Carrier::SubtitleChinese;
-        const auto chosen = m_chooser.choose(fontbook::carrier(m_state, c));
+        const auto chosen = m_chooser->choose(fontbook::carrier(m_state, c));
         if (!chosen)
             return;
         fontbook::setCarrier(m_state, c, *chosen);

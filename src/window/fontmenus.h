@@ -51,6 +51,9 @@ public:
     void MiniSize_Click(int index);
     void VideoSize_Click(int index);
 
+    // The font dialog the items open from now on (the program's own, or a test's).
+    void setChooser(FontChooser &chooser) { m_chooser = &chooser; }
+
     // Re-derives the word-browse labels, the hint labels and the word-browse anchor.
     void ndm();
     // The hint labels take the font of the Chinese line (start-up).
@@ -73,6 +76,6 @@ private:
 
     Form1State &m_state;
     ControlMap &m_controls;
-    FontChooser &m_chooser;
+    FontChooser *m_chooser;
     const WindowCalls &m_calls;
 };

@@ -1,0 +1,110 @@
+// Form1Wiring: the sentence page's recorder buttons, and the menu holder's colour-theme and
+// font items reaching the window subsystem.
+#include "app/form1wiring.h"
+
+#include "app/form1.h"
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
+#include "lesson/sentencepage.h"
+#include "menus/form2.h"
+#include "speech/voicerecorder.h"
+#include "window/windowsubsystem.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString ThemeGroup = QStringLiteral("BackColorSet");
+
+} // namespace
+
+void Form1Wiring::connectRecorder()
+{
+    SentencePage *page = m_form.lessonPages()->SenModePicture();
+    ControlMap &controls = m_form.windowFrame()->controls();
+    controls.add(QStringLiteral("RecordCommand"), page->RecordCommand());
+    controls.add(QStringLiteral("RecordStopCommand"), page->RecordStopCommand());
+    controls.add(QStringLiteral("UserVoiceCommand"), page->UserVoiceCommand());
+    // Each click goes to the recorder; the page then shows what the recorder holds.
+    auto click = [this](void (VoiceRecorder::*operation)()) {
+        return [this, operation] {
+            if (!m_recorder)
+                return;
+            (m_recorder.get()->*operation)();
+            drawRecordButtons();
+        };
+    };
+    connect(page, &SentencePage::recordRequested, this, click(&VoiceRecorder::RecordCommand_Click));
+    connect(page, &SentencePage::recordStopRequested, this, click(&VoiceRecorder::RecordStopCommand_Click));
+    connect(page, &SentencePage::userVoiceRequested, this, click(&VoiceRecorder::UserVoiceCommand_Click));
+    drawRecordButtons();
+}
+
+// The recorder's states go into the session's controls, which the page shows and the
+// sentence change reads ("停止" visible: a recording runs and is stopped first).
+void Form1Wiring::drawRecordButtons()
+{
+    ControlRegistry &c = m_form.lessonPages()->session().controls();
+    if (m_recorder) {
+        const VoiceRecorder::Buttons &b = m_recorder->buttons();
+        c.setVisible(QStringLiteral("RecordCommand"), b.recordVisible);
+        c.setVisible(QStringLiteral("RecordStopCommand"), b.stopVisible);
+        c.setEnabled(QStringLiteral("UserVoiceCommand"), b.userVoiceEnabled);
+    } else {
+        // No recording device was made: nothing to record with.
+        c.setEnabled(QStringLiteral("RecordCommand"), false);
+        c.setVisible(QStringLiteral("RecordStopCommand"), false);
+        c.setEnabled(QStringLiteral("UserVoiceCommand"), false);
+    }
+    m_form.lessonPages()->SenModePicture()->showRecordButtons();
+}
+
+// The procedures the themes and font menus call when they are done: the lesson opens again,
+// mini mode is rebuilt, the video leaves full screen and pauses.
+void Form1Wiring::fillWindowCalls()
+{
+    WindowCalls &calls = m_form.windowFrame()->calls();
+    Form1 *form = &m_form;
+    auto byName = [form](const char *procedure) {
+        return [form, procedure] { form->callProcedure(QString::fromLatin1(procedure)); };
+    };
+    if (!calls.LoadData)
+        calls.LoadData = byName("LoadData");
+    if (!calls.SetMiniMode)
+        calls.SetMiniMode = byName("SetMiniMode");
+    if (!calls.xxcc)
+        calls.xxcc = byName("xxcc");
+    if (!calls.VideoPauseCommand_Click)
+        calls.VideoPauseCommand_Click = byName("VideoPauseCommand_Click");
+    if (!calls.allScreenCaption) {
+        calls.allScreenCaption = [this] {
+            return m_menus ? m_menus->caption(QStringLiteral("AllScreen")) : QStringLiteral("全屏播放");
+        };
+    }
+    connect(&m_form.windowFrame()->themes(), &ColourThemes::checkMarksChanged, this, &Form1Wiring::drawThemeChecks);
+}
+
+void Form1Wiring::handOverWindowMenus(Form2 &menus)
+{
+    ColourThemes *themes = &m_form.windowFrame()->themes();
+    FontMenus *fonts = &m_form.windowFrame()->fonts();
+    // The item's own check toggles with the click; the themes' preset is what stays checked.
+    menus.setHandler(ThemeGroup, [this, themes](int index) {
+        themes->BackColorSet_Click(index);
+        drawThemeChecks();
+    });
+    menus.setHandler(QStringLiteral("SenSize"), [fonts](int i) { fonts->SenSize_Click(i); });
+    menus.setHandler(QStringLiteral("AllFontSize"), [fonts](int i) { fonts->AllFontSize_Click(i); });
+    menus.setHandler(QStringLiteral("MiniSize"), [fonts](int i) { fonts->MiniSize_Click(i); });
+    menus.setHandler(QStringLiteral("VideoSize"), [fonts](int i) { fonts->VideoSize_Click(i); });
+    drawThemeChecks();
+}
+
+void Form1Wiring::drawThemeChecks()
+{
+    if (!m_menus)
+        return;
+    const std::optional<int> preset = m_form.windowFrame()->themes().checkedItem();
+    for (int i : m_menus->indices(ThemeGroup))
+        m_menus->setChecked(ThemeGroup, i, preset && *preset == i);
+}
