@@ -57,7 +57,11 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("ModeShape(3)"));
     m_frame->setFrameShape(QFrame::Box);
-    m_frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #b9c7d8; }"));
+    // Drawn from the palette, so that the colour theme fills the working area.
+    m_frame->setFrameShadow(QFrame::Plain);
+    QPalette framePalette = m_frame->palette();
+    framePalette.setColor(QPalette::WindowText, QColor(0xb9, 0xc7, 0xd8));
+    m_frame->setPalette(framePalette);
     m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_frame->lower();
     m_settingsIcon = makeLabel(this, QStringLiteral("Image10(2)"), QStringLiteral("设置"));
@@ -374,7 +378,7 @@ void SentencePage::layoutLines()
     m_noteCaption->move(noteLeft, noteTop);
     m_noteCaption->raise();
     const QString noteStyle =
-        QStringLiteral("QPlainTextEdit { padding-left: %1px; background: white; }").arg(m_noteCaption->width());
+        QStringLiteral("QPlainTextEdit { padding-left: %1px; }").arg(m_noteCaption->width());
     if (m_note->styleSheet() != noteStyle)
         m_note->setStyleSheet(noteStyle);
     m_noNote->setContentsMargins(4, 4, 0, 0);

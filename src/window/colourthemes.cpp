@@ -4,6 +4,7 @@
 #include "core/values.h"
 #include "window/controlmap.h"
 
+#include <QAbstractScrollArea>
 #include <QPalette>
 #include <QWidget>
 
@@ -46,6 +47,15 @@ void setBackColor(QWidget *w, const QColor &colour)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->update();
+    // A text box paints its text area with its viewport, which a style sheet may have
+    // given a palette of its own.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+        QPalette vp = area->viewport()->palette();
+        vp.setColor(QPalette::Window, colour);
+        vp.setColor(QPalette::Base, colour);
+        area->viewport()->setPalette(vp);
+        area->viewport()->update();
+    }
 }
 
 QColor backColor(const QWidget *w)

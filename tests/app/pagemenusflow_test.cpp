@@ -17,6 +17,7 @@
 #include "window/fontmenus.h"
 #include "window/windowsubsystem.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -221,6 +222,13 @@ TEST_F(PageMenusFlow, ThemePresetFromTheMenuPaintsThePageAndSurvivesARestart)
         EXPECT_EQ(backColor(frame), green);
         EXPECT_EQ(backColor(controls.find(u"SenNoteText")), green);
         EXPECT_EQ(backColor(controls.find(u"AllWordTextPicture")), green);
+        // What the learner sees: the working area and the annotation box's text area.
+        SentencePage &p = page(*form);
+        const QImage shot = p.grab().toImage();
+        const QRect area = frame->geometry();
+        EXPECT_EQ(QColor(shot.pixel(area.right() - 4, area.top() + 4)), green);
+        QWidget *text = p.SenNoteText()->viewport();
+        EXPECT_EQ(QColor(shot.pixel(text->mapTo(&p, text->rect().center()))), green);
         for (int i : {0, 1, 2, 4})
             EXPECT_EQ(menus.checked(L("BackColorSet"), i), i == 2) << i;
         EXPECT_EQ(f(*form), 1); // the lesson opened again where it was
