@@ -333,6 +333,14 @@ void SentencePage::placeButtons()
     for (QPushButton *button : {m_record, m_recordStop})
         button->setGeometry(m_play->x() - gap - w, top, w, h);
     m_userVoice->setGeometry(m_record->x() - gap - w, top, w, h);
+    // On a narrow page the help line gives way to the buttons: it is cut short, and its whole
+    // text is its tooltip.
+    const QString help = QStringLiteral("点击句中单词可以查词并朗读");
+    const int room = qMax(0, m_userVoice->x() - px(90) - m_tipLine->x());
+    const QString shown = m_tipLine->fontMetrics().elidedText(help, Qt::ElideRight, room);
+    m_tipLine->setText(shown);
+    m_tipLine->setToolTip(shown == help ? QString() : help);
+    m_tipLine->adjustSize();
     // The notices stand on the window above the page's bottom row; the layout keeps their
     // Left at the page's Left.
     for (QLabel *notice : {m_toast, m_tip}) {

@@ -323,3 +323,33 @@ TEST_F(PageMenusFlow, AChosenFontReachesTheWordsOfTheNextSentencesAndTheNextStar
     for (QLabel *w : page(*again).SenWordLabel())
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 21) << w->objectName().toStdString();
 }
+
+TEST_F(PageMenusFlow, RecorderButtonsKeepClearOfTheBottomRowAtEverySize)
+{
+    auto form = start();
+    form->show();
+    SentencePage &p = page(*form);
+    const QWidget *tip = p.findChild<QLabel *>(QStringLiteral("Label1(38)"));
+    ASSERT_NE(tip, nullptr);
+    const struct {
+        int w, h;
+        const char *where;
+    } sizes[] = {{12150 / 15, 8700 / 15, "minimum size"}, {14700 / 15, 10200 / 15, "default size"}, {1280, 990, "large"}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.where);
+        form->resize(size.w, size.h);
+        form->windowFrame()->layout().WinMax();
+        const QList<const QWidget *> row{tip, p.UserVoiceCommand(), p.RecordCommand(), p.SenPlayCommand(),
+                                         p.SenBackCommand(), p.SenNextCommand()};
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            EXPECT_TRUE(p.rect().contains(row[i]->geometry())) << row[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < row.size(); ++j)
+                EXPECT_FALSE(row[i]->geometry().intersects(row[j]->geometry()))
+                    << row[i]->objectName().toStdString() << " overlaps " << row[j]->objectName().toStdString();
+        }
+        for (const QPushButton *button : {p.RecordCommand(), p.UserVoiceCommand()}) {
+            const QPoint centre = button->mapTo(form.get(), button->rect().center());
+            EXPECT_EQ(form->childAt(centre), button) << button->objectName().toStdString() << " is covered";
+        }
+    }
+}
