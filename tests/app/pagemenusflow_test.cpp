@@ -353,3 +353,41 @@ TEST_F(PageMenusFlow, RecorderButtonsKeepClearOfTheBottomRowAtEverySize)
         }
     }
 }
+
+TEST_F(PageMenusFlow, TheOtherFontMenusSetTheirCarriersAndTheNextStartKeepsThem)
+{
+    struct Menu
+    {
+        const char *group;
+        QString Form1State::*name;
+        double Form1State::*size;
+        fontbook::Carrier carrier;
+    };
+    const Menu menus[] = {
+        {"AllFontSize", &Form1State::AllWordFontName, &Form1State::AllWordFontSize, fontbook::Carrier::AllWord},
+        {"MiniSize", &Form1State::MiniEnglishFontName, &Form1State::MiniEnglishFontSize, fontbook::Carrier::MiniEnglish},
+        {"VideoSize", &Form1State::SubEnglishFontName, &Form1State::SubEnglishFontSize,
+         fontbook::Carrier::SubtitleEnglish},
+    };
+    {
+        auto form = start();
+        for (const Menu &m : menus) {
+            SCOPED_TRACE(m.group);
+            m_chooser.next = fontbook::FontSpec{QStringLiteral("Times New Roman"), 20};
+            form->form2()->choose(L(m.group), 0);
+            EXPECT_EQ(form->state().*m.name, QStringLiteral("Times New Roman"));
+            EXPECT_DOUBLE_EQ(form->state().*m.size, 20);
+        }
+        EXPECT_EQ(m_chooser.opened, 3);
+        EXPECT_TRUE(form->SetDat().isEmpty());
+    }
+    auto again = start();
+    for (const Menu &m : menus) {
+        SCOPED_TRACE(m.group);
+        EXPECT_EQ(again->state().*m.name, QStringLiteral("Times New Roman"));
+        EXPECT_DOUBLE_EQ(again->state().*m.size, 20);
+        again->form2()->choose(L(m.group), 3); // "恢复默认"
+        EXPECT_EQ(fontbook::carrier(again->state(), m.carrier), fontbook::defaultOf(m.carrier));
+    }
+    EXPECT_EQ(m_chooser.opened, 3); // the defaults open no dialog
+}
