@@ -170,6 +170,10 @@ TEST_F(PageMenusFlow, ChangingTheSentenceStopsARecordingAndOffersNoTake)
     EXPECT_EQ(countIn(device + L(" stop"), mark), 1);
     expectButtons(*form, false, false);
     EXPECT_EQ(form->lessonPages()->session().controls().isVisible(L("RecordStopCommand")), false);
+    // The stop pauses the player before the new sentence starts: the new one is heard.
+    MediaPlayer *player = form->sound()->sentencePlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->state(), MediaPlayer::State::Playing);
 
     // Without a recording a change of sentence sends the recorder nothing.
     p.RecordCommand()->click();
