@@ -41,22 +41,6 @@ constexpr std::array<const char *, SpeedMenuCount> speedGroups{
     "PlaySpeedSet", "AllSpeedSet", "OrderSpeedSet", "SenSpeedSet", "WriteSpeedSet", "ClickSpeedSet", "MiniSpeedSet",
     "CurrentWordSpeedSet", "PenSpeedSet", "BackSpeedSet", "YlSpeedSet", "RecordSpeedSet", "VideoSpeedSet"};
 
-int modeOfPrefix(QStringView prefix)
-{
-    for (int row = 0; row < int(modePrefixes.size()); ++row)
-        if (prefix == QLatin1StringView(modePrefixes[row]))
-            return repeatModes[row];
-    return -1;
-}
-
-int speedMenuOf(const QString &name)
-{
-    for (int i = 0; i < int(speedGroups.size()); ++i)
-        if (name == QLatin1StringView(speedGroups[i]))
-            return i;
-    return -1;
-}
-
 // Checks exactly the item `checked` of an item array (-1: none).
 void checkOnly(Form2 &menus, const QString &group, int checked)
 {
