@@ -56,6 +56,12 @@ int ModePages::px(double tw) const
     return twips::toPixels(tw, m_ratio ? m_ratio() : 1.0);
 }
 
+// From a top in twips down to the strip's bottom line, in pixels.
+int ModePages::stripHeight(double top) const
+{
+    return qMax(0, px(modes::TabStripBottom) - px(top));
+}
+
 void ModePages::registerIfMissing(const QString &name, QWidget *w)
 {
     w->setObjectName(name);
@@ -123,10 +129,10 @@ void ModePages::buildTabStrip()
     icon->setStyleSheet(QStringLiteral("background: rgb(226, 240, 250);"));
     registerIfMissing(QStringLiteral("IconImage(16)"), icon);
     auto *outer = new QFrame(m_window);
-    outer->setStyleSheet(QStringLiteral("border: 1px solid #646464;"));
+    outer->setStyleSheet(QStringLiteral("border: 1px solid #646464; border-bottom: none;"));
     registerIfMissing(QStringLiteral("ModeShape(18)"), outer);
     auto *inner = new QFrame(m_window);
-    inner->setStyleSheet(QStringLiteral("border: 1px solid rgb(0, 155, 218);"));
+    inner->setStyleSheet(QStringLiteral("border: 1px solid rgb(0, 155, 218); border-bottom: none;"));
     registerIfMissing(QStringLiteral("ModeShape(27)"), inner);
     for (QWidget *w : {static_cast<QWidget *>(icon), static_cast<QWidget *>(outer), static_cast<QWidget *>(inner)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -146,22 +152,22 @@ void ModePages::placeTabStrip()
 {
     for (int m = modes::FirstMode; m <= modes::LastTabMode; ++m) {
         const modes::ModeInfo &info = modes::modeInfo(m);
-        m_tabs[m]->setGeometry(px(info.tabLeft), px(modes::TabTop), px(modes::TabWidth), px(modes::TabHeight));
+        m_tabs[m]->setGeometry(px(info.tabLeft), px(modes::TabTop), px(modes::TabWidth), stripHeight(modes::TabTop));
         if (QWidget *c = m_controls.find(element(u"Label1", info.captionLabel)))
             c->setGeometry(px(info.tabLeft + (modes::TabWidth - modes::TabCaptionWidth) / 2.0),
                            px(modes::TabCaptionTop), px(modes::TabCaptionWidth), px(modes::TabCaptionHeight));
     }
     const double r = twips::effectiveRatio(m_ratio ? m_ratio() : 1.0);
-    auto place = [&](const char16_t *name, double left, double top, double w, double h) {
+    auto place = [&](const char16_t *name, double left, double top, double w) {
         if (QWidget *c = m_controls.find(name))
-            c->setGeometry(px(left), px(top), px(w), px(h));
+            c->setGeometry(px(left), px(top), px(w), stripHeight(top));
     };
     const QRect icon = m_controls.find(u"IconImage(16)")->geometry();
     const double iconLeft = icon.width() > 0 ? twips::fromPixels(icon.x(), r) : modes::modeInfo(1).tabLeft;
     const modes::MarkerLefts l = modes::markerLefts(iconLeft, r);
-    place(u"IconImage(16)", l.icon, modes::TabTop, modes::TabWidth, modes::TabHeight);
-    place(u"ModeShape(18)", l.outer, modes::TabTop - 15 * r, modes::MarkerOuterWidth, modes::MarkerOuterHeight);
-    place(u"ModeShape(27)", l.inner, modes::TabTop, modes::MarkerInnerWidth, modes::MarkerInnerHeight);
+    place(u"IconImage(16)", l.icon, modes::TabTop, modes::TabWidth);
+    place(u"ModeShape(18)", l.outer, modes::TabTop - 15 * r, modes::MarkerOuterWidth);
+    place(u"ModeShape(27)", l.inner, modes::TabTop, modes::MarkerInnerWidth);
     for (const char16_t *n : {u"IconImage(16)", u"ModeShape(18)", u"ModeShape(27)"})
         m_controls.find(n)->raise();
     for (int m : {1, 3, 2, 10, 8, 6, 9, 4, 5})

@@ -27,7 +27,8 @@ public:
     QWidget *tab(int m) const;
     QWidget *page(int m) const;
     QWidget *miniStrip() const { return m_mini; }
-    // Places the tab strip and its marker at their design positions for the ratio.
+    // Places the tab strip and its marker at their design positions for the ratio, cut at
+    // the strip's bottom line.
     void placeTabStrip();
     // Makes word labels MiniEnglishTextLabel(1..n) from the template, dropping the others.
     void setMiniWordCount(int n);
@@ -40,6 +41,7 @@ private:
     void buildMiniStrip();
     void registerIfMissing(const QString &name, QWidget *w);
     int px(double tw) const;
+    int stripHeight(double top) const;
 
     QWidget *m_window;
     ControlMap &m_controls;

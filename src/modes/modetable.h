@@ -52,6 +52,9 @@ constexpr int TabTop = 345;
 constexpr int TabCaptionWidth = 720;
 constexpr int TabCaptionHeight = 180;
 constexpr int TabCaptionTop = 645;
+// The strip ends where the page area and the course tree begin; the tabs and the marker are
+// cut there, so that they neither cover the pages nor take their clicks.
+constexpr int TabStripBottom = 1020;
 constexpr int MarkerOuterWidth = 1005;
 constexpr int MarkerOuterHeight = 1095;
 constexpr int MarkerInnerWidth = 975;

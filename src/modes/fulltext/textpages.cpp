@@ -165,6 +165,9 @@ void TextPages::buildWidgets()
     m_resetButton = new QPushButton(QStringLiteral("重置"), m_recallPanel);
     m_optionButton = new QPushButton(QStringLiteral("模式"), m_recallPanel);
     m_recallHint = new QLabel(m_recallPanel);
+    m_backLesson = new QPushButton(QStringLiteral("上一课"), m_fullPanel);
+    m_nextLesson = new QPushButton(QStringLiteral("下一课"), m_fullPanel);
+    placeBottomRowsAtDesign();
 
     for (EventArea *a : {m_fullPanel.data(), m_fullViewport.data(), m_fullContent.data()})
         connect(a, &EventArea::pageEvent, this, &TextPages::onFullTextEvent);
@@ -203,6 +206,23 @@ void TextPages::buildWidgets()
     });
     connect(m_resetButton, &QPushButton::clicked, this, &TextPages::ResetCommand_Click);
     connect(m_optionButton, &QPushButton::clicked, this, &TextPages::OptionCommand_Click);
+    connect(m_backLesson, &QPushButton::clicked, this, [this] { m_services.invoke(u"IntoBackLesson"); });
+    connect(m_nextLesson, &QPushButton::clicked, this, [this] { m_services.invoke(u"IntoNextLesson"); });
+}
+
+// The bottom rows' buttons and hint at their design places (pixels of 15 twips): the window
+// layout moves them to the page's bottom, and the recall page's buttons copy the places of
+// the full-text page's lesson buttons.
+void TextPages::placeBottomRowsAtDesign()
+{
+    const auto design = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    };
+    design(m_backLesson, 6015, 6660, 1290, 360);
+    design(m_nextLesson, 7350, 6660, 1290, 360);
+    design(m_optionButton, 6015, 6660, 1290, 360);
+    design(m_resetButton, 7350, 6660, 1290, 360);
+    design(m_recallHint, 420, 6780, 8445, 180);
 }
 
 void TextPages::registerControls(ControlMap &c)
@@ -235,6 +255,8 @@ void TextPages::registerControls(ControlMap &c)
     c.add(QStringLiteral("Combo1"), m_recallBars->focusHolder);
     c.add(QStringLiteral("ResetCommand"), m_resetButton);
     c.add(QStringLiteral("OptionCommand"), m_optionButton);
+    c.add(QStringLiteral("Command12(24)"), m_backLesson);
+    c.add(QStringLiteral("Command12(25)"), m_nextLesson);
     c.add(QStringLiteral("Label1(8)"), m_recallHint);
 }
 

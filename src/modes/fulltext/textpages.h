@@ -137,6 +137,7 @@ signals:
 
 private:
     void buildWidgets();
+    void placeBottomRowsAtDesign();
     void refreshLook();
     Measure measure();
     LayoutInput layoutInput() const;
@@ -218,6 +219,8 @@ private:
     QPointer<QWidget> m_bubble, m_tip41, m_tip30, m_hint8;
     QPointer<QLabel> m_bubbleText, m_recallHint;
     QPointer<QPushButton> m_resetButton, m_optionButton;
+    // Previous and next lesson on the full-text page (Command12(24), Command12(25)).
+    QPointer<QPushButton> m_backLesson, m_nextLesson;
     ControlMap *m_controls = nullptr;
 };
 

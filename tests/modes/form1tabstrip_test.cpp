@@ -1,0 +1,182 @@
+// The tab strip and the text pages' bottom rows on the real main window, at the default, the
+// minimum and a large size: the tabs and the current-tab marker stay inside the strip above
+// the course tree and the pages, and the buttons of the full-text and recall pages stand in
+// the page's bottom row, clear of the text and of each other.
+#include "app/form1.h"
+#include "app/form1wiring.h"
+#include "fakeplayer.h"
+#include "fakerecorder.h"
+#include "fakevoice.h"
+#include "lesson/lessonpages.h"
+#include "lesson/treeview1.h"
+#include "modes/modepages.h"
+#include "modes/modeshost.h"
+#include "modes/modetable.h"
+#include "testenv.h"
+#include "window/controlmap.h"
+#include "window/windowlayout.h"
+#include "window/windowsubsystem.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A control's rectangle in the window's coordinates.
+QRect onWindow(const QWidget *w, const QWidget *window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+class Form1TabStrip : public ::testing::Test
+{
+protected:
+    Form1TabStrip()
+    {
+        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
+        Form1Devices d;
+        d.clock = &m_clock;
+        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
+            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, QStringLiteral("player"));
+            p->mediaDuration = 3600000;
+            return p;
+        };
+        d.sound.makeVoice = [this](bool) -> std::unique_ptr<Voice> {
+            return std::make_unique<FakeVoice>(&m_clock, &m_log, QStringLiteral("voice"));
+        };
+        d.makeCapture = [this] { return std::make_unique<FakeRecorder>(&m_log); };
+        m_form = std::make_unique<Form1>(m_folder.path(), std::move(d));
+        m_form->setToday(QDate(2026, 3, 10));
+        m_form->load();
+        m_form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    QWidget *control(const char16_t *name) const { return m_form->windowFrame()->controls().find(name); }
+    ModePages &pages() const { return m_form->modes()->pages(); }
+    void clickTab(int m) { QTest::mouseClick(pages().tab(m), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void layOut(int w, int h)
+    {
+        m_form->resize(w, h);
+        m_form->windowFrame()->layout().WinMax();
+    }
+
+    // The tabs and the marker lie between the window's top and the top of the tree and the
+    // page of mode m; the page, not a tab, takes a click just inside its top edge.
+    void expectStripAbovePage(int m, const char *where)
+    {
+        SCOPED_TRACE(where);
+        SCOPED_TRACE(m);
+        const QWidget *tree = m_form->lessonPages()->TreeView1Widget();
+        const QWidget *page = pages().page(m);
+        ASSERT_TRUE(page && page->isVisible());
+        const QRect treeRect = onWindow(tree, m_form.get());
+        const QRect pageRect = onWindow(page, m_form.get());
+        const int stripBottom = qMin(treeRect.top(), pageRect.top());
+        EXPECT_GT(stripBottom, 0);
+        QList<const QWidget *> strip{control(u"IconImage(16)"), control(u"ModeShape(18)"), control(u"ModeShape(27)")};
+        for (int t = modes::FirstMode; t <= modes::LastTabMode; ++t)
+            strip << pages().tab(t);
+        for (const QWidget *w : strip) {
+            ASSERT_NE(w, nullptr);
+            const QRect r = onWindow(w, m_form.get());
+            EXPECT_GE(r.top(), 0) << w->objectName().toStdString();
+            EXPECT_EQ(r.bottom() + 1, stripBottom) << w->objectName().toStdString() << " does not end on the strip's line";
+            EXPECT_FALSE(r.intersects(treeRect)) << w->objectName().toStdString() << " covers the tree";
+            EXPECT_FALSE(r.intersects(pageRect)) << w->objectName().toStdString() << " covers the page";
+        }
+        // The marker stands on the tab of the mode.
+        EXPECT_EQ(control(u"IconImage(16)")->x(), pages().tab(m)->x());
+        for (int t : {1, 3, 2}) {
+            const QPoint inside(pages().tab(t)->geometry().center().x(), pageRect.top() + 2);
+            if (!pageRect.contains(inside))
+                continue;
+            const QWidget *hit = m_form->childAt(inside);
+            EXPECT_NE(hit, pages().tab(t)) << "tab " << t << " takes the page's clicks";
+        }
+    }
+
+    // Two buttons of a text page's bottom row: inside the page, below its viewport, apart,
+    // and each the widget the window shows at its centre.
+    void expectBottomRow(const char16_t *panel, const char16_t *viewport, const char16_t *left, const char16_t *right,
+                         const char *where)
+    {
+        SCOPED_TRACE(where);
+        const QWidget *p = control(panel);
+        const QWidget *v = control(viewport);
+        ASSERT_TRUE(p && v);
+        const QRect pageRect = onWindow(p, m_form.get());
+        const QRect textRect = onWindow(v, m_form.get());
+        QRect previous;
+        for (const char16_t *name : {left, right}) {
+            auto *button = qobject_cast<QPushButton *>(control(name));
+            ASSERT_NE(button, nullptr) << QString::fromUtf16(name).toStdString();
+            ASSERT_TRUE(button->isVisible()) << QString::fromUtf16(name).toStdString();
+            const QRect r = onWindow(button, m_form.get());
+            EXPECT_TRUE(pageRect.contains(r)) << QString::fromUtf16(name).toStdString() << " outside the page";
+            EXPECT_FALSE(r.intersects(textRect)) << QString::fromUtf16(name).toStdString() << " covers the text";
+            EXPECT_GE(r.top(), textRect.bottom()) << QString::fromUtf16(name).toStdString();
+            EXPECT_EQ(m_form->childAt(r.center()), button) << QString::fromUtf16(name).toStdString() << " is covered";
+            if (!previous.isNull()) {
+                EXPECT_FALSE(r.intersects(previous));
+                EXPECT_GT(r.left(), previous.right()) << "the buttons are out of order";
+                EXPECT_EQ(r.top(), previous.top());
+            }
+            previous = r;
+        }
+        // The right-hand button ends 350 r inside the page's right edge (whole pixels at r = 1).
+        EXPECT_EQ(pageRect.right() - previous.right(), qRound(350 / 15.0));
+    }
+
+    testenv::TempProgramFolder m_folder;
+    ManualClock m_clock;
+    QStringList m_log;
+    std::unique_ptr<Form1> m_form;
+};
+
+} // namespace
+
+TEST_F(Form1TabStrip, TabsAndMarkerStayInTheStripOnEveryPageAndSize)
+{
+    const struct { int w, h; const char *name; } sizes[] = {
+        {14700 / 15, 10200 / 15, "default size"}, {12150 / 15, 8700 / 15, "minimum size"}, {1280, 990, "large size"}};
+    for (const auto &size : sizes) {
+        layOut(size.w, size.h);
+        for (int m : {1, 3, 2, 10, 8, 6, 9}) {
+            clickTab(m);
+            ASSERT_EQ(m_form->state().ModeIndex, m);
+            expectStripAbovePage(m, size.name);
+        }
+    }
+}
+
+TEST_F(Form1TabStrip, RecallButtonsStandInTheBottomRowWhereTheLessonButtonsStand)
+{
+    const struct { int w, h; const char *name; } sizes[] = {
+        {14700 / 15, 10200 / 15, "default size"}, {12150 / 15, 8700 / 15, "minimum size"}, {1280, 990, "large size"}};
+    for (const auto &size : sizes) {
+        layOut(size.w, size.h);
+        clickTab(modes::FullTextMode);
+        expectBottomRow(u"AllWordModePicture", u"AllWordTextPicture", u"Command12(24)", u"Command12(25)", size.name);
+        const QPoint back = control(u"Command12(24)")->pos();
+        const QPoint next = control(u"Command12(25)")->pos();
+        clickTab(modes::TextRecallMode);
+        EXPECT_FALSE(control(u"Command12(24)")->isVisible());
+        expectBottomRow(u"TextModePicture", u"TextPicture", u"OptionCommand", u"ResetCommand", size.name);
+        // "模式" takes the previous-lesson button's place and "重置" the next-lesson button's.
+        EXPECT_EQ(control(u"OptionCommand")->pos(), back) << size.name;
+        EXPECT_EQ(control(u"ResetCommand")->pos(), next) << size.name;
+    }
+}
+
+TEST_F(Form1TabStrip, TheLessonButtonsOfTheFullTextOpenTheNextAndThePreviousLesson)
+{
+    clickTab(modes::FullTextMode);
+    const int first = int(m_form->state().LessonIndex.toInt());
+    QTest::mouseClick(control(u"Command12(25)"), Qt::LeftButton);
+    EXPECT_EQ(int(m_form->state().LessonIndex.toInt()), first + 1);
+    QTest::mouseClick(control(u"Command12(24)"), Qt::LeftButton);
+    EXPECT_EQ(int(m_form->state().LessonIndex.toInt()), first);
+}
