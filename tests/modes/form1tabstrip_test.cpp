@@ -180,3 +180,36 @@ TEST_F(Form1TabStrip, TheLessonButtonsOfTheFullTextOpenTheNextAndThePreviousLess
     QTest::mouseClick(control(u"Command12(24)"), Qt::LeftButton);
     EXPECT_EQ(int(m_form->state().LessonIndex.toInt()), first);
 }
+
+TEST_F(Form1TabStrip, TheHintLinesOfTheTextPagesStandInTheirBottomRowsUnderNoText)
+{
+    const struct { int w, h; const char *name; } sizes[] = {{14700 / 15, 10200 / 15, "default size"},
+                                                           {12150 / 15, 8700 / 15, "minimum size"}};
+    // The recall page's covers show their hint; the full text without Chinese shows its tip.
+    clickTab(modes::TextRecallMode);
+    ASSERT_TRUE(m_form->callProcedure(u"PointChinese"));
+    clickTab(modes::FullTextMode);
+    ASSERT_EQ(m_form->state().AllChineseCheck.toInt(), 1);
+    ASSERT_TRUE(m_form->callProcedure(u"kmb"));
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.name);
+        layOut(size.w, size.h);
+        const struct { int mode; const char16_t *hint, *viewport, *button; } rows[] = {
+            {modes::FullTextMode, u"Picture7(8)", u"AllWordTextPicture", u"Command12(24)"},
+            {modes::TextRecallMode, u"Label1(8)", u"TextPicture", u"OptionCommand"},
+        };
+        for (const auto &row : rows) {
+            clickTab(row.mode);
+            const QWidget *hint = control(row.hint);
+            ASSERT_TRUE(hint && hint->isVisible()) << QString::fromUtf16(row.hint).toStdString();
+            const QRect r = onWindow(hint, m_form.get());
+            const QRect text = onWindow(control(row.viewport), m_form.get());
+            EXPECT_TRUE(onWindow(pages().page(row.mode), m_form.get()).contains(r));
+            EXPECT_GE(r.top(), text.bottom()) << QString::fromUtf16(row.hint).toStdString() << " over the text";
+            // The row's button is still what the window shows at its centre.
+            const QWidget *button = control(row.button);
+            EXPECT_EQ(m_form->childAt(onWindow(button, m_form.get()).center()), button);
+        }
+    }
+    EXPECT_FALSE(control(u"AllChineseCheckLabel")->isVisible());
+}

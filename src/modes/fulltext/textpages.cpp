@@ -167,6 +167,14 @@ void TextPages::buildWidgets()
     m_recallHint = new QLabel(m_recallPanel);
     m_backLesson = new QPushButton(QStringLiteral("上一课"), m_fullPanel);
     m_nextLesson = new QPushButton(QStringLiteral("下一课"), m_fullPanel);
+    // The show-Chinese check of the bottom row; the mode switch keeps it hidden on both text
+    // pages, and the layout places the hints of the row by its label.
+    m_chineseCheckImage = new QLabel(m_fullPanel);
+    m_chineseCheckLabel = new QLabel(QStringLiteral("   显示中文句子"), m_fullPanel);
+    m_chineseCheckImage->hide();
+    m_chineseCheckLabel->hide();
+    // A hint line lies under the buttons of its row, as a label of the page would.
+    m_recallHint->lower();
     placeBottomRowsAtDesign();
 
     for (EventArea *a : {m_fullPanel.data(), m_fullViewport.data(), m_fullContent.data()})
@@ -223,6 +231,9 @@ void TextPages::placeBottomRowsAtDesign()
     design(m_optionButton, 6015, 6660, 1290, 360);
     design(m_resetButton, 7350, 6660, 1290, 360);
     design(m_recallHint, 420, 6780, 8445, 180);
+    design(m_chineseCheckImage, 3780, 6780, 195, 195);
+    design(m_chineseCheckLabel, 4365, 6810, 1350, 180);
+    m_hint8->move(4620 / 15, 45 / 15);
 }
 
 void TextPages::registerControls(ControlMap &c)
@@ -257,6 +268,8 @@ void TextPages::registerControls(ControlMap &c)
     c.add(QStringLiteral("OptionCommand"), m_optionButton);
     c.add(QStringLiteral("Command12(24)"), m_backLesson);
     c.add(QStringLiteral("Command12(25)"), m_nextLesson);
+    c.add(QStringLiteral("AllChineseCheckImage"), m_chineseCheckImage);
+    c.add(QStringLiteral("AllChineseCheckLabel"), m_chineseCheckLabel);
     c.add(QStringLiteral("Label1(8)"), m_recallHint);
 }
 

@@ -221,6 +221,7 @@ private:
     QPointer<QPushButton> m_resetButton, m_optionButton;
     // Previous and next lesson on the full-text page (Command12(24), Command12(25)).
     QPointer<QPushButton> m_backLesson, m_nextLesson;
+    QPointer<QLabel> m_chineseCheckImage, m_chineseCheckLabel;
     ControlMap *m_controls = nullptr;
 };
 
