@@ -12,6 +12,7 @@
 #include "menus/form2.h"
 #include "platform/richtextstore.h"
 #include "speech/voicerecorder.h"
+#include "programrig.h"
 #include "testenv.h"
 #include "window/colourthemes.h"
 #include "window/fontmenus.h"
@@ -48,35 +49,18 @@ class PageMenusFlow : public ::testing::Test
 protected:
     PageMenusFlow()
     {
-        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
-        const QString settings = m_folder.file(QStringLiteral("SETTING/SetFile.dat"));
-        QStringList fields = RichText::load(settings).text.split(u'/');
-        if (fields.size() > 3)
-            fields[2] = QStringLiteral("2");
-        EXPECT_TRUE(RichText::save(settings, fields.join(u'/')).ok);
+        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
+        EXPECT_TRUE(testenv::setStartMode(m_folder, 2));
     }
 
     std::unique_ptr<Form1> start()
     {
         m_players.clear();
-        Form1Devices d;
-        d.clock = &m_clock;
-        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
-            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, QStringLiteral("p%1").arg(m_players.size()));
-            p->mediaDuration = 3600000;
-            m_players.push_back(p.get());
-            return p;
-        };
-        d.sound.makeVoice = [this](bool chinese) -> std::unique_ptr<Voice> {
-            return std::make_unique<FakeVoice>(&m_clock, &m_log, L(chinese ? "zh" : "en"));
-        };
-        int made = 0;
-        d.makeCapture = [this, made]() mutable {
-            return std::make_unique<FakeRecorder>(&m_log, made++ == 0 ? L("mci") : L("capture"));
-        };
-        auto form = std::make_unique<Form1>(m_folder.path(), std::move(d));
-        form->setToday(QDate(2026, 3, 10));
-        form->load();
+        testenv::FakeDeviceNames names;
+        names.player = [](int n) { return QStringLiteral("p%1").arg(n); };
+        names.voice = [](bool chinese) { return L(chinese ? "zh" : "en"); };
+        names.capture = [](int n) { return n == 0 ? L("mci") : L("capture"); };
+        auto form = testenv::startProgram(m_folder, testenv::fakeDevices(m_clock, m_log, &m_players, names));
         form->windowFrame()->fonts().setChooser(m_chooser);
         form->windowFrame()->themes().setColourDialog([this] { return m_colour; });
         return form;

@@ -16,6 +16,7 @@
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
 #include "platform/richtextstore.h"
+#include "programrig.h"
 #include "testenv.h"
 
 #include <QLabel>
@@ -38,35 +39,21 @@ class WiringFlow : public ::testing::Test
 protected:
     WiringFlow()
     {
-        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
-        const QString settings = m_folder.file(QStringLiteral("SETTING/SetFile.dat"));
-        QStringList fields = RichText::load(settings).text.split(u'/');
-        if (fields.size() > 3)
-            fields[2] = QStringLiteral("2");
-        EXPECT_TRUE(RichText::save(settings, fields.join(u'/')).ok);
+        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
+        EXPECT_TRUE(testenv::setStartMode(m_folder, 2));
     }
 
     std::unique_ptr<Form1> start()
     {
         m_players.clear();
-        Form1Devices d;
-        d.clock = &m_clock;
-        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
-            // Made in this order: the backup engine's two players, then the default's.
-            static const char *names[] = {"mci2", "mci3", "wmp1", "wmp2"};
-            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, L(names[m_players.size() % 4]));
-            p->mediaDuration = 3600000;
-            m_players.push_back(p.get());
-            return p;
+        testenv::FakeDeviceNames names;
+        // Made in this order: the backup engine's two players, then the default's.
+        names.player = [](int n) {
+            static const char *order[] = {"mci2", "mci3", "wmp1", "wmp2"};
+            return L(order[n % 4]);
         };
-        d.sound.makeVoice = [this](bool chinese) -> std::unique_ptr<Voice> {
-            return std::make_unique<FakeVoice>(&m_clock, &m_log, L(chinese ? "zh" : "en"));
-        };
-        d.makeCapture = [this] { return std::make_unique<FakeRecorder>(&m_log); };
-        auto form = std::make_unique<Form1>(m_folder.path(), std::move(d));
-        form->setToday(QDate(2026, 3, 10));
-        form->load();
-        return form;
+        names.voice = [](bool chinese) { return L(chinese ? "zh" : "en"); };
+        return testenv::startProgram(m_folder, testenv::fakeDevices(m_clock, m_log, &m_players, names));
     }
 
     static LessonSession &session(Form1 &form) { return form.lessonPages()->session(); }
