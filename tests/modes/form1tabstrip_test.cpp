@@ -213,3 +213,25 @@ TEST_F(Form1TabStrip, TheHintLinesOfTheTextPagesStandInTheirBottomRowsUnderNoTex
     }
     EXPECT_FALSE(control(u"AllChineseCheckLabel")->isVisible());
 }
+
+TEST_F(Form1TabStrip, TheIdleScrollBarOfATextPageHasNoGapAfterALayoutWhileItWasHidden)
+{
+    // Laid out large on another page; the short lesson then fits both text pages.
+    for (int m : {modes::FullTextMode, modes::TextRecallMode}) {
+        SCOPED_TRACE(m);
+        clickTab(modes::SentenceStudyMode);
+        layOut(14700 / 15, 10200 / 15);
+        layOut(1280, 990);
+        clickTab(m);
+        const bool recall = m == modes::TextRecallMode;
+        const QWidget *viewport = control(recall ? u"TextPicture" : u"AllWordTextPicture");
+        const QWidget *track = control(recall ? u"IconImage(12)" : u"IconImage(9)");
+        const QWidget *end = control(recall ? u"IconImage(11)" : u"IconImage(10)");
+        ASSERT_TRUE(track->isVisible() && end->isVisible()) << "the text does not fit the page";
+        EXPECT_EQ(track->y(), 0);
+        EXPECT_GE(track->geometry().bottom(), end->y()) << "a gap between the track and its end";
+        EXPECT_EQ(end->geometry().bottom() + 2, viewport->height());
+        EXPECT_EQ(track->x(), end->x());
+        EXPECT_GE(track->x(), control(recall ? u"MainPicture" : u"AllWordMainPicture")->geometry().right());
+    }
+}

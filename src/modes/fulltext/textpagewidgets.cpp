@@ -142,8 +142,10 @@ void ScrollBarSet::placeDefault(const QSize &viewport, double r)
     up->setGeometry(left + px(15), 0, px(240), px(255));
     down->setGeometry(left + px(15), viewport.height() - px(255), px(240), px(255));
     thumb->setGeometry(left + px(15), px(255), px(240), px(555));
-    inactiveUp->setGeometry(left, 0, trackW, viewport.height() / 2);
-    inactiveDown->setGeometry(left, viewport.height() / 2, trackW, viewport.height() - viewport.height() / 2 - px(15));
+    // The idle bar: a track picture taller than any viewport and an end picture at the bottom,
+    // so that no size of the viewport leaves a gap between them.
+    inactiveUp->setGeometry(left, 0, 255 / 15, 21000 / 15);
+    inactiveDown->setGeometry(left, viewport.height() - 765 / 15 - 1, 255 / 15, 765 / 15);
 }
 
 bool ScrollBarSet::eventFilter(QObject *watched, QEvent *event)
@@ -151,8 +153,7 @@ bool ScrollBarSet::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_viewport && event->type() == QEvent::Resize) {
         const int h = m_viewport->height();
         track->setGeometry(track->x(), 0, track->width(), h);
-        inactiveUp->setGeometry(inactiveUp->x(), 0, inactiveUp->width(), h / 2);
-        inactiveDown->setGeometry(inactiveDown->x(), h / 2, inactiveDown->width(), qMax(0, h - h / 2 - 1));
+        inactiveDown->move(inactiveDown->x(), h - inactiveDown->height() - 1);
         return false;
     }
     if (watched == thumb && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
