@@ -173,6 +173,9 @@ void ModePages::placeTabStrip()
     for (int m : {1, 3, 2, 10, 8, 6, 9, 4, 5})
         if (QWidget *c = m_controls.find(element(u"Label1", modes::modeInfo(m).captionLabel)))
             c->raise();
+    // The window is shown again on the way into mini mode: the strip stays in front.
+    if (m_mini && m_mini->isVisibleTo(m_window))
+        m_mini->raise();
 }
 
 void ModePages::buildMiniStrip()
@@ -199,6 +202,7 @@ void ModePages::buildMiniStrip()
     registerIfMissing(QStringLiteral("IconImage(17)"), settings);
     auto *title = makeLabel(strip, QStringLiteral("Talvenor"));
     title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    title->adjustSize(); // to the bold text
     title->move(px(345), px(105));
     registerIfMissing(QStringLiteral("Label1(77)"), title);
     auto *chinese = makeLabel(strip, QString());

@@ -1,7 +1,8 @@
 // The tab strip and the text pages' bottom rows on the real main window, at the default, the
 // minimum and a large size: the tabs and the current-tab marker stay inside the strip above
 // the course tree and the pages, and the buttons of the full-text and recall pages stand in
-// the page's bottom row, clear of the text and of each other.
+// the page's bottom row, clear of the text and of each other. The idle scroll bars have no
+// gap, and the mini strip stands in front of the tab strip.
 #include "app/form1.h"
 #include "app/form1wiring.h"
 #include "fakeplayer.h"
@@ -10,6 +11,8 @@
 #include "lesson/lessonpages.h"
 #include "lesson/treeview1.h"
 #include "modes/modepages.h"
+#include "modes/controls.h"
+#include "modes/minimode.h"
 #include "modes/modeshost.h"
 #include "modes/modetable.h"
 #include "testenv.h"
@@ -17,6 +20,7 @@
 #include "window/windowlayout.h"
 #include "window/windowsubsystem.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,7 +58,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    QWidget *control(const char16_t *name) const { return m_form->windowFrame()->controls().find(name); }
+    QWidget *control(QStringView name) const { return m_form->windowFrame()->controls().find(name); }
     ModePages &pages() const { return m_form->modes()->pages(); }
     void clickTab(int m) { QTest::mouseClick(pages().tab(m), Qt::LeftButton, {}, QPoint(5, 5)); }
     void layOut(int w, int h)
@@ -234,4 +238,31 @@ TEST_F(Form1TabStrip, TheIdleScrollBarOfATextPageHasNoGapAfterALayoutWhileItWasH
         EXPECT_EQ(track->x(), end->x());
         EXPECT_GE(track->x(), control(recall ? u"MainPicture" : u"AllWordMainPicture")->geometry().right());
     }
+}
+
+TEST_F(Form1TabStrip, TheMiniStripStandsInFrontOfTheTabStrip)
+{
+    clickTab(modes::FullTextMode);
+    m_form->modes()->miniMode().EnterMiniMode();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    QWidget *strip = pages().miniStrip();
+    ASSERT_TRUE(strip->isVisible());
+    const QRect stripRect = strip->geometry();
+    QList<const QWidget *> tabStrip{control(u"IconImage(16)"), control(u"ModeShape(18)"), control(u"ModeShape(27)")};
+    for (int m : {1, 3, 2})
+        tabStrip << control(element(u"Label1", modes::modeInfo(m).captionLabel));
+    for (const QWidget *w : tabStrip) {
+        ASSERT_NE(w, nullptr);
+        const QRect shared = onWindow(w, m_form.get()) & stripRect;
+        if (shared.isEmpty())
+            continue;
+        // The strip parts let the mouse through, so their stacking order tells what is seen:
+        // the later sibling is drawn over the earlier.
+        const QObjectList &order = m_form->children();
+        EXPECT_LT(order.indexOf(w), order.indexOf(strip)) << w->objectName().toStdString() << " over the mini strip";
+    }
+    // The title of the strip is wide enough for its bold text.
+    const auto *title = qobject_cast<const QLabel *>(control(u"Label1(77)"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->width(), title->sizeHint().width());
 }
