@@ -210,9 +210,11 @@ TEST_F(Form1TabStrip, TheHintLinesOfTheTextPagesStandInTheirBottomRowsUnderNoTex
             const QRect text = onWindow(control(row.viewport), m_form.get());
             EXPECT_TRUE(onWindow(pages().page(row.mode), m_form.get()).contains(r));
             EXPECT_GE(r.top(), text.bottom()) << QString::fromUtf16(row.hint).toStdString() << " over the text";
-            // The row's button is still what the window shows at its centre.
+            // The row's button is what the window shows all over it.
             const QWidget *button = control(row.button);
-            EXPECT_EQ(m_form->childAt(onWindow(button, m_form.get()).center()), button);
+            const QRect b = onWindow(button, m_form.get()).adjusted(1, 1, -1, -1);
+            for (const QPoint &at : {b.center(), b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                EXPECT_EQ(m_form->childAt(at), button) << QString::fromUtf16(row.hint).toStdString() << " covers it";
         }
     }
     EXPECT_FALSE(control(u"AllChineseCheckLabel")->isVisible());

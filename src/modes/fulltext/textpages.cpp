@@ -589,7 +589,7 @@ void TextPages::kmb()
             ResetCommand_Click();
         }
         m_hint8->show();
-        m_hint8->raise();
+        m_hint8->stackUnder(m_backLesson); // in front of the text, behind the row's buttons
     } else {
         m_state.AllChineseCheck = 1;
         ShowEnglishChinese();
