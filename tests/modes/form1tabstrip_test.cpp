@@ -15,6 +15,7 @@
 #include "modes/minimode.h"
 #include "modes/modeshost.h"
 #include "modes/modetable.h"
+#include "programrig.h"
 #include "testenv.h"
 #include "window/controlmap.h"
 #include "window/windowlayout.h"
@@ -39,21 +40,8 @@ class Form1TabStrip : public ::testing::Test
 protected:
     Form1TabStrip()
     {
-        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
-        Form1Devices d;
-        d.clock = &m_clock;
-        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
-            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, QStringLiteral("player"));
-            p->mediaDuration = 3600000;
-            return p;
-        };
-        d.sound.makeVoice = [this](bool) -> std::unique_ptr<Voice> {
-            return std::make_unique<FakeVoice>(&m_clock, &m_log, QStringLiteral("voice"));
-        };
-        d.makeCapture = [this] { return std::make_unique<FakeRecorder>(&m_log); };
-        m_form = std::make_unique<Form1>(m_folder.path(), std::move(d));
-        m_form->setToday(QDate(2026, 3, 10));
-        m_form->load();
+        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
+        m_form = testenv::startProgram(m_folder, testenv::fakeDevices(m_clock, m_log));
         m_form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
     }

@@ -12,6 +12,7 @@
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "platform/richtextstore.h"
+#include "programrig.h"
 #include "testenv.h"
 #include "window/windowsubsystem.h"
 
@@ -33,32 +34,11 @@ class Form1Layout : public ::testing::Test
 protected:
     Form1Layout()
     {
-        EXPECT_TRUE(testenv::copyTree(testenv::installDataDir(), m_folder.path()));
-        const QString settings = m_folder.file(QStringLiteral("SETTING/SetFile.dat"));
-        QStringList fields = RichText::load(settings).text.split(u'/');
-        if (fields.size() > 3)
-            fields[2] = QStringLiteral("2");
-        EXPECT_TRUE(RichText::save(settings, fields.join(u'/')).ok);
+        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
+        EXPECT_TRUE(testenv::setStartMode(m_folder, 2));
     }
 
-    std::unique_ptr<Form1> start()
-    {
-        Form1Devices d;
-        d.clock = &m_clock;
-        d.sound.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
-            auto p = std::make_unique<FakePlayer>(&m_clock, &m_log, QStringLiteral("player"));
-            p->mediaDuration = 3600000;
-            return p;
-        };
-        d.sound.makeVoice = [this](bool) -> std::unique_ptr<Voice> {
-            return std::make_unique<FakeVoice>(&m_clock, &m_log, QStringLiteral("voice"));
-        };
-        d.makeCapture = [this] { return std::make_unique<FakeRecorder>(&m_log); };
-        auto form = std::make_unique<Form1>(m_folder.path(), std::move(d));
-        form->setToday(QDate(2026, 3, 10));
-        form->load();
-        return form;
-    }
+    std::unique_ptr<Form1> start() { return testenv::startProgram(m_folder, testenv::fakeDevices(m_clock, m_log)); }
 
     static SentencePage &page(Form1 &form) { return *form.lessonPages()->SenModePicture(); }
 
