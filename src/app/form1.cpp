@@ -25,6 +25,7 @@
 #include "words/form4.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QCursor>
 #include <QFileInfo>
@@ -59,7 +60,14 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setSingleShot(true);
 
     SoundLinks soundLinks;
-    soundLinks.resolvePath = [this](const QString &p) { return m_folder.resolve(p).value_or(QString()); };
+    // The lesson hands over the recording as a file path already resolved in the program
+    // folder (as the original kept the full path); word sounds come as program paths.
+    soundLinks.resolvePath = [this](const QString &p) {
+        const QString root = QDir::cleanPath(m_folder.root()) + QLatin1Char('/');
+        if (QDir::isAbsolutePath(p) && QDir::cleanPath(p).startsWith(root))
+            return QDir::cleanPath(p);
+        return m_folder.resolve(p).value_or(QString());
+    };
     m_sound = new SoundSystem(m_state, std::move(devices.sound), std::move(soundLinks), devices.clock, this);
 
     // The self-drawn frame and the layout of every page.
