@@ -8,29 +8,9 @@
 
 using soundlinks::call;
 
-namespace {
-
-Variant *countVariable(Form1State &s, int mode)
-{
-    switch (mode) {
-    case 1: return &s.AllReadCount;
-    case 2: return &s.SenReadCount;
-    case 4: return &s.WriteReadCount;
-    case 6: return &s.RecordReadCount;
-    case 7: return &s.PenReadCount;
-    case 8: return &s.ClickReadCount;
-    case 10: return &s.OrderReadCount;
-    case 11: return &s.BackReadCount;
-    case 12: return &s.MiniReadCount;
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
 void SoundSystem::countClicked(int mode, int index)
 {
-    Variant *v = countVariable(m_s, mode);
+    Variant *v = readsettings::readCountOf(m_s, mode);
     if (!v || index < 0 || index >= int(readsettings::countItems.size()))
         return;
     *v = Variant(readsettings::countItems[index]);
@@ -120,7 +100,7 @@ void SoundSystem::restoreReadMenus()
 {
     for (int i = 0; i < int(repeatModes.size()); ++i) {
         const int m = repeatModes[i];
-        m_c.countChecked[i] = readsettings::countIndex(countVariable(m_s, m)->toNumber());
+        m_c.countChecked[i] = readsettings::countIndex(readsettings::readCountOf(m_s, m)->toNumber());
         m_c.pauseChecked[i].reset(); // pause items are checked by the first sentence
     }
     m_c.wordCountChecked = readsettings::wordCountIndex(m_s.WordReadCount.toNumber());

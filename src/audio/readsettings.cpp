@@ -1,5 +1,7 @@
 #include "audio/readsettings.h"
 
+#include "app/form1state.h"
+
 #include "core/values.h"
 
 #include <algorithm>
@@ -68,6 +70,22 @@ double readIntervalOf(double s1, double s2, bool backupEngine)
     if (!backupEngine)
         length *= 1000;
     return std::min(length, 20000.0);
+}
+
+Variant *readCountOf(Form1State &s, int mode)
+{
+    switch (mode) {
+    case 1: return &s.AllReadCount;
+    case 2: return &s.SenReadCount;
+    case 4: return &s.WriteReadCount;
+    case 6: return &s.RecordReadCount;
+    case 7: return &s.PenReadCount;
+    case 8: return &s.ClickReadCount;
+    case 10: return &s.OrderReadCount;
+    case 11: return &s.BackReadCount;
+    case 12: return &s.MiniReadCount;
+    default: return nullptr;
+    }
 }
 
 } // namespace readsettings

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+struct Form1State;
+class Variant;
+
 #include <array>
 #include <optional>
 
@@ -37,5 +40,8 @@ std::optional<int> intervalForCode(double code, double readInterval);
 // Sentence length in ms from start and end in the engine's unit (seconds when
 // backupEngine is false), capped at 20000.
 double readIntervalOf(double s1, double s2, bool backupEngine);
+
+// The read-count variable of a repeating mode (1, 2, 4, 6, 7, 8, 10, 11, 12), else nullptr.
+Variant *readCountOf(Form1State &s, int mode);
 
 } // namespace readsettings

@@ -5,21 +5,6 @@
 
 namespace {
 
-Variant *countOf(Form1State &s, int mode)
-{
-    switch (mode) {
-    case 1: return &s.AllReadCount;
-    case 2: return &s.SenReadCount;
-    case 4: return &s.WriteReadCount;
-    case 6: return &s.RecordReadCount;
-    case 7: return &s.PenReadCount;
-    case 8: return &s.ClickReadCount;
-    case 10: return &s.OrderReadCount;
-    case 11: return &s.BackReadCount;
-    case 12: return &s.MiniReadCount;
-    }
-    return nullptr;
-}
 
 // Three reads of a sentence 1 s long (1.000 .. 2.000 s) with the pause "1.0句长": each read
 // starts with a seek to 1000 ms and ends at the first 10 ms tick past 2000 ms.
@@ -49,7 +34,7 @@ TEST_P(ReadLoopModes, ThreeReadsWithPausesThenTheContinuation)
     const ModeCase c = GetParam();
     openLesson();
     s.ModeIndex = c.mode;
-    *countOf(s, c.mode) = 3;
+    *readsettings::readCountOf(s, c.mode) = 3;
     s.PlayMode = 1;   // sentence page advances by itself
     s.TM24 = QStringLiteral("1"); // continuous full text
     s.SeeMode = 1;
