@@ -60,14 +60,9 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setSingleShot(true);
 
     SoundLinks soundLinks;
-    // The lesson hands over the recording as a file path already resolved in the program
-    // folder (as the original kept the full path); word sounds come as program paths.
-    soundLinks.resolvePath = [this](const QString &p) {
-        const QString root = QDir::cleanPath(m_folder.root()) + QLatin1Char('/');
-        if (QDir::isAbsolutePath(p) && QDir::cleanPath(p).startsWith(root))
-            return QDir::cleanPath(p);
-        return m_folder.resolve(p).value_or(QString());
-    };
+    // The lesson hands over the recording as a resolved file path, word sounds come as
+    // program paths: filePath() takes both.
+    soundLinks.resolvePath = [this](const QString &p) { return m_folder.filePath(p).value_or(QString()); };
     m_sound = new SoundSystem(m_state, std::move(devices.sound), std::move(soundLinks), devices.clock, this);
 
     // The self-drawn frame and the layout of every page.

@@ -107,6 +107,17 @@ QStringList ProgramFolder::defaultInstallDataDirs()
 #endif
 }
 
+std::optional<QString> ProgramFolder::filePath(QStringView path) const
+{
+    const QString root = QDir::cleanPath(m_root) + u'/';
+    if (!path.contains(QChar(0)) && QDir::isAbsolutePath(path.toString())) {
+        const QString clean = QDir::cleanPath(path.toString());
+        if (clean.startsWith(root))
+            return clean;
+    }
+    return resolve(path);
+}
+
 std::optional<QString> ProgramFolder::resolve(QStringView programPath) const
 {
     const auto parts = splitProgramPath(programPath);

@@ -32,6 +32,11 @@ public:
     // ".", "..", drive-letter components ("C:"), and any NUL.
     std::optional<QString> resolve(QStringView programPath) const;
 
+    // Like resolve(), but a path that is already an absolute file path below root() (a
+    // resolved path handed on, as the original kept full paths in its variables) is
+    // returned as it is instead of being resolved a second time below the root.
+    std::optional<QString> filePath(QStringView path) const;
+
     // Creates the folders above a resolved file path. False when that fails.
     static bool makeParentFolders(const QString &filePath);
 

@@ -68,6 +68,18 @@ TEST_F(ProgramFolderTest, RootAndTrailingSeparator)
     EXPECT_EQ(folder().resolve(u"\\SETTING\\Sound\\"), under("SETTING/Sound"));
 }
 
+TEST_F(ProgramFolderTest, FilePathTakesProgramPathsAndResolvedPathsAlike)
+{
+    touch(under("Sound/书/1.mp3"));
+    const QString file = under("Sound/书/1.mp3");
+    EXPECT_EQ(folder().filePath(u"\\sound\\书\\1.mp3"), file);
+    EXPECT_EQ(folder().filePath(file), file) << "a resolved path is not resolved again";
+    EXPECT_EQ(folder().filePath(root() + QStringLiteral("/Sound/./书/1.mp3")), file);
+    // An absolute path outside the folder is a program path, so it stays below the root.
+    EXPECT_EQ(folder().filePath(u"/etc/passwd"), under("etc/passwd"));
+    EXPECT_EQ(folder().filePath(root() + QStringLiteral("/../x")), std::nullopt);
+}
+
 TEST_F(ProgramFolderTest, MatchesExistingComponentsWithoutRegardToCase)
 {
     touch(under("SETTING/BookList/新概念.dat"));

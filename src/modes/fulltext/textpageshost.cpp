@@ -111,7 +111,7 @@ TextPageServices servicesFor(Form1 &form)
             return std::nullopt;
         return c.rgb();
     };
-    s.resolvePath = [f](const QString &path) { return f->folder().resolve(path).value_or(QString()); };
+    s.resolvePath = [f](const QString &path) { return f->folder().filePath(path).value_or(QString()); };
     s.record = [f](int i) { return f->lessonPages() ? f->lessonPages()->session().BasicLabel(i) : QString(); };
     s.setRecord = [f](int i, const QString &r) {
         if (f->lessonPages())
