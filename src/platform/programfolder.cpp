@@ -97,16 +97,6 @@ QString ProgramFolder::defaultRoot()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/talvenor");
 }
 
-QStringList ProgramFolder::defaultInstallDataDirs()
-{
-#ifdef TALVENOR_SOURCE_DIR
-    const QString source = QStringLiteral(TALVENOR_SOURCE_DIR);
-    return {source + QStringLiteral("/data"), source + QStringLiteral("/generated/data")};
-#else
-    return {};
-#endif
-}
-
 std::optional<QString> ProgramFolder::filePath(QStringView path) const
 {
     const QString root = QDir::cleanPath(m_root) + u'/';

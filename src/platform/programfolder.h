@@ -16,10 +16,6 @@ public:
 
     // TALVENOR_HOME when set and not empty, else $XDG_DATA_HOME/talvenor.
     static QString defaultRoot();
-    // The installation trees a fresh program folder is filled from, in order
-    // (later ones add to and override earlier ones): <source>/data and
-    // <source>/generated/data of the build's source tree.
-    static QStringList defaultInstallDataDirs();
 
     // Absolute, cleaned root path (no trailing "/").
     const QString &root() const { return m_root; }

@@ -488,20 +488,15 @@ void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
         const LetterRun run = InstrText(text, p);
         if (run.e > run.s && !run.run.isEmpty()) {
             QStringList captions;
-            const SentenceSpan span{0, i > 1 ? 0 : 0, i};
-            int start = 0, markers = 0;
+            int markers = 0;
             for (int k = 1; k <= m_model.AllWordCount && markers < i; ++k) {
                 if (m_model.label(k).isMarker()) {
                     ++markers;
-                    if (markers == i - 1)
-                        start = k;
                     continue;
                 }
                 if (markers == i - 1)
                     captions.append(m_model.label(k).caption);
             }
-            (void)span;
-            (void)start;
             const int k = sentenceLabelFor(captions, run.run);
             m_state.SenCurrentWord = k;
             if (k > 0 && beginsWithLetter(captions[k - 1])) {
