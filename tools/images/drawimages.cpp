@@ -1,5 +1,5 @@
 // Renders the interface pictures of data/Bitmap/ from their SVG sources in this folder:
-// JPEG through Qt, GIF through the small writer below (Qt reads GIF but cannot write it).
+// JPEG and BMP through Qt, GIF through the small writer below (Qt reads GIF but cannot write it).
 //   drawimages <source folder> <output folder>
 #include <QColor>
 #include <QDir>
@@ -105,13 +105,15 @@ int main(int argc, char **argv)
         }
         QImage img(svg.defaultSize(), QImage::Format_ARGB32);
         const bool jpeg = target.endsWith(QLatin1String(".jpg"));
-        img.fill(jpeg ? Qt::white : Qt::transparent);
+        const bool bmp = target.endsWith(QLatin1String(".bmp"));
+        img.fill(jpeg || bmp ? Qt::white : Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p);
         p.end();
         const QString out = dst.filePath(target);
-        const bool ok = jpeg ? img.convertToFormat(QImage::Format_RGB32).save(out, "JPEG", 95) : writeGif(img, out);
+        const QImage opaque = img.convertToFormat(QImage::Format_RGB32);
+        const bool ok = jpeg ? opaque.save(out, "JPEG", 95) : bmp ? opaque.save(out, "BMP") : writeGif(img, out);
         if (!ok)
             ++failures;
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(out));
