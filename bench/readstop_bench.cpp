@@ -1,6 +1,7 @@
 // How far past a sentence's end the real player is stopped by the read loop's 10 ms
 // watcher, and how long a sentence change takes to sound, over a sample lesson.
 #include "realsound.h"
+#include "recordingports.h"
 #include "samplelesson.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,8 @@ void BM_ReadStopPastS2(benchmark::State &state)
         return;
     }
     Form1State s;
-    SoundSystem sys(s, realsound::mutedQtDevices(), SoundLinks{});
+    PortRecorder neighbours;
+    SoundSystem sys(s, realsound::mutedQtDevices(), neighbours.ports);
     if (!sys.loadVideoForm()) {
         state.SkipWithError("no player");
         return;

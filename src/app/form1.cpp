@@ -1,21 +1,25 @@
 #include "app/form1.h"
 
 #include "app/form1wiring.h"
-#include "app/settingswriter.h"
+#include "state/allports.h"
+#include "state/settingswriter.h"
 #include "app/startupsequence.h"
-#include "app/studylogs.h"
+#include "state/studylogs.h"
 #include "audio/qtsounddevices.h"
 #include "audio/soundsystem.h"
 #include "authoring/form6.h"
 #include "core/vbtimer.h"
 #include "dictionary/wordpictureform.h"
+#include "lesson/coursetree.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
-#include "modes/fulltext/textpageshost.h"
+#include "modes/fulltext/textpages.h"
+#include "modes/fulltext/textpagesentry.h"
+#include "platform/interfacesound.h"
 #include "modes/modeshost.h"
 #include "modes/widgetcontrols.h"
 #include "platform/richtextstore.h"
@@ -25,6 +29,10 @@
 #include "words/form4.h"
 
 #include <QApplication>
+#include <cmath>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QClipboard>
 #include <QCursor>
@@ -44,6 +52,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     : QWidget(parent)
     , m_folder(programRoot)
     , m_today(QDate::currentDate())
+    , m_menusEntry([this] { return m_form2.data(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -59,23 +68,24 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
 
-    SoundLinks soundLinks;
-    // The lesson hands over the recording as a resolved file path, word sounds come as
-    // program paths: filePath() takes both.
-    soundLinks.resolvePath = [this](const QString &p) { return m_folder.filePath(p).value_or(QString()); };
-    m_sound = new SoundSystem(m_state, std::move(devices.sound), std::move(soundLinks), devices.clock, this);
+    fillNullPorts();
+    if (devices.makeInterfaceSound)
+        m_interfaceSound = devices.makeInterfaceSound();
+    m_sound = new SoundSystem(m_state, std::move(devices.sound), m_ports, devices.clock, this);
+    m_ports.sound = m_sound;
 
     // The self-drawn frame and the layout of every page.
-    m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, this);
-    m_windowFrame->layout().setPlacer(QStringLiteral("SetFocusTimer"), [this] { m_setFocusTimer->start(); });
+    m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, m_ports, this);
+    m_ports.window = m_windowFrame;
     m_windowFrame->controls().addLookup(QStringLiteral("VideoForm"), [this] { return static_cast<QWidget *>(m_videoForm.data()); });
     m_windowFrame->controls().addLookup(QStringLiteral("Form15"), [this] { return static_cast<QWidget *>(m_form15.data()); });
     connect(&m_windowFrame->frame(), &MainFrame::exitClicked, this, &Form1::ExitCommand_Click);
     installScreenshotOnShow(this);
     createLessonPages();
     // The full-text and recall pages, before the study modes that host their panels.
-    fulltext::attachTextPages(*this);
+    createTextPages();
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
+    m_ports.speech = m_wiring;
     createModes(devices.clock);
 
     // A logout or shutdown of the session saves like the exit button.
@@ -87,137 +97,41 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
 
 Form1::~Form1() = default;
 
-void Form1::registerProcedure(const QString &name, std::function<void()> procedure)
+// The subsystems that are not built yet answer by their null classes.
+void Form1::fillNullPorts()
 {
-    m_procedures.insert(name, std::move(procedure));
-}
-
-bool Form1::callProcedure(QStringView name) const
-{
-    const auto it = m_procedures.constFind(name.toString());
-    if (it == m_procedures.constEnd() || !*it)
-        return false;
-    (*it)();
-    return true;
+    m_ports.app = this;
+    m_ports.menus = &m_menusEntry;
+    m_ports.words = &m_nullWords;
+    m_ports.dictionary = &m_nullDictionary;
+    m_ports.hints = &m_nullHints;
+    m_ports.dictation = &m_nullDictation;
+    m_ports.listening = &m_nullListening;
+    m_ports.video = &m_nullVideo;
+    m_ports.notebook = &m_nullNotebook;
+    m_ports.progress = &m_nullProgress;
+    m_ports.authoring = &m_nullAuthoring;
+    m_ports.editors = &m_nullEditors;
+    m_ports.download = &m_nullDownload;
+    m_ports.tutorials = &m_nullTutorials;
 }
 
 void Form1::createLessonPages()
 {
-    LessonServices services;
-    services.call = [this](QStringView procedure) { callProcedure(procedure); };
-    services.startTimer = [this](QStringView timer) { callProcedure(timer); };
-    services.message = [this](const QString &text) {
-        QMessageBox::information(this, QStringLiteral("提示"), text);
-    };
-    services.copyToClipboard = [](const QString &text) {
-        if (auto *clipboard = QGuiApplication::clipboard())
-            clipboard->setText(text);
-    };
-    services.backupEngine = [this] { return m_sound->backupEngine(); };
-    m_lessonPages = new LessonPages(m_state, m_folder, m_hub, services, this);
-
-    m_calls.bkw = [this] { m_lessonPages->bkw(); };
-    m_calls.TreeToNum = [this] { return m_lessonPages->session().TreeToNum(); };
-    m_calls.LoadData = [this] { m_lessonPages->session().LoadData(); };
-    m_calls.defaultLessonNode = [this] { return m_lessonPages->session().defaultLessonNode(); };
-
+    m_lessonPages = new LessonPages(m_state, m_folder, m_hub, m_ports, this);
+    m_ports.lesson = m_lessonPages;
     m_windowFrame->controls().add(QStringLiteral("TreeView1"), m_lessonPages->TreeView1Widget());
     m_windowFrame->controls().add(QStringLiteral("SenModePicture"), m_lessonPages->SenModePicture());
-    registerProcedure(QStringLiteral("LoadSentence"), [this] { m_lessonPages->session().LoadSentence(); });
-    registerProcedure(QStringLiteral("SaveData"), [this] { m_lessonPages->session().SaveData(); });
-    registerProcedure(QStringLiteral("SenNextCommand_Click"), [this] { m_lessonPages->session().SenNextCommand_Click(); });
-    registerProcedure(QStringLiteral("SenBackCommand_Click"), [this] { m_lessonPages->session().SenBackCommand_Click(); });
-    registerProcedure(QStringLiteral("SenFrist"), [this] { m_lessonPages->session().SenFrist(); });
-    registerProcedure(QStringLiteral("IntoNextLesson"), [this] { m_lessonPages->session().IntoNextLesson(); });
-    registerProcedure(QStringLiteral("IntoBackLesson"), [this] { m_lessonPages->session().IntoBackLesson(); });
 }
 
 void Form1::createModes(ManualClock *clock)
 {
-    ModeServices calls;
-    calls.call = [this](QStringView procedure) { callProcedure(procedure); };
-    calls.test = [this](QStringView name) {
-        if (name == u"WindowNormal")
-            return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-        if (name == u"BackupEngine")
-            return m_state.Option3;
-        if (name == u"WordPictureForm.Visible")
-            return m_wordPicture && m_wordPicture->isVisible();
-        if (name.startsWith(u"Form2.")) {
-            const auto [item, index] = ModesHost::menuItemName(name);
-            return m_form2 && m_form2->checked(item, index);
-        }
-        if (name.startsWith(u"LessonFileExists(")) {
-            const auto [lesson, n] = ModesHost::menuItemName(name);
-            const QString path = QStringLiteral("\\Book\\%1\\%2.dat").arg(m_state.CurrentBook).arg(n);
-            const auto file = m_folder.resolve(path);
-            return file && QFileInfo::exists(*file);
-        }
-        return false;
-    };
-    calls.message = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
-    calls.modeShown = [this](int mode) { emit m_hub.modeChanged(mode); };
-    calls.currentRecord = [this] { return m_lessonPages->session().BasicLabel(int(m_state.f.toInt())); };
-    calls.storeCurrentRecord = [this](const QString &record) {
-        m_lessonPages->session().setBasicLabel(int(m_state.f.toInt()), record);
-    };
-    calls.playerPosition = [this]() -> std::optional<double> {
-        MediaPlayer *player = m_sound->sentencePlayer();
-        if (!player || player->source().isEmpty())
-            return std::nullopt;
-        // The backup engine's position is whole milliseconds, the default engine's seconds.
-        return m_sound->backupEngine() ? double(player->position()) / 1000 : player->position() / 1000.0;
-    };
-    calls.playbackRate = [this] {
-        MediaPlayer *player = m_sound->WindowsMediaPlayer1();
-        return player ? player->rate() : 1.0;
-    };
-    calls.setPlaybackRate = [this](double rate) {
-        MediaPlayer *player = m_sound->WindowsMediaPlayer1();
-        if (player && player->rate() != rate)
-            m_sound->toggleRate(); // the rate and the check marks of the thirteen speed menus
-    };
-    calls.setTimer = [this](QStringView name, bool on) {
-        // The read loop's timers; a timer of a subsystem not built yet by its name.
-        static const std::pair<const char16_t *, VbTimer SoundSystem::*> soundTimers[] = {
-            {u"ReadTimer", &SoundSystem::ReadTimer}, {u"Timer3", &SoundSystem::Timer3},
-            {u"Timer4", &SoundSystem::Timer4},       {u"Timer5", &SoundSystem::Timer5},
-            {u"Timer6", &SoundSystem::Timer6},       {u"Timer7", &SoundSystem::Timer7},
-            {u"Timer9", &SoundSystem::Timer9},       {u"Timer10", &SoundSystem::Timer10},
-            {u"Timer12", &SoundSystem::Timer12}};
-        for (auto [timerName, member] : soundTimers) {
-            if (name == QStringView(timerName)) {
-                (m_sound->*member).setEnabled(on);
-                return;
-            }
-        }
-        callProcedure(on ? name.toString() : name.toString() + QStringLiteral(".Stop"));
-    };
-    calls.setChecked = [this](QStringView item, bool on) {
-        const auto [name, index] = ModesHost::menuItemName(item);
-        if (m_form2)
-            m_form2->setChecked(name, index, on);
-    };
-    calls.popup = [this](QStringView menu) {
-        if (OptionMenu *m = m_form2 ? m_form2->topMenu(ModesHost::menuItemName(menu).first) : nullptr)
-            m->popup(QCursor::pos());
-    };
-    m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, calls, clock, this);
-    // The next lesson of mini mode: the tree node, the book and lesson it maps to, the lesson.
-    registerProcedure(QStringLiteral("TreeView1.SelectNodeIndex"),
-                      [this] { m_lessonPages->session().selectNode(int(m_state.NodeIndex.toInt())); });
-    registerProcedure(QStringLiteral("TreeToNum"), [this] { m_lessonPages->session().TreeToNum(); });
-    registerProcedure(QStringLiteral("LoadData"), [this] { m_lessonPages->session().LoadData(); });
-    registerProcedure(QStringLiteral("WordPictureForm.Hide"), [this] {
-        if (m_wordPicture)
-            m_wordPicture->hide();
-    });
+    m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, m_ports, &m_hub, clock, this);
+    m_ports.modes = m_modes;
     m_modes->controls().menuItem = [this](QStringView item) -> QAction * {
         const auto [name, index] = ModesHost::menuItemName(item);
         return m_form2 ? m_form2->item(name, index) : nullptr;
     };
-    for (auto it = m_modes->procedures().cbegin(); it != m_modes->procedures().cend(); ++it)
-        registerProcedure(it.key(), it.value());
     // One timer per element: the sound system keeps the word and sentence loops of word
     // browsing, the reading-time counter and the word loop of listen-and-identify.
     if (m_form2)
@@ -229,7 +143,6 @@ void Form1::createModes(ManualClock *clock)
     m_modes->timers().adopt(21, &m_sound->Timer25_21);
     m_modes->timers().adopt(29, &m_sound->Timer25_29);
     m_modes->modeSwitch().adoptSetFocusTimer(m_setFocusTimer);
-    m_windowFrame->layout().setPlacer(QStringLiteral("SetFoc"), [this] { m_modes->modeSwitch().SetFoc(); });
     // The sentence page's word labels by name, and holding one opens the word page (the
     // fill-in page with Alt held at the press).
     ControlMap &controls = m_windowFrame->controls();
@@ -276,8 +189,7 @@ QString Form1::SetDat()
             errors += written.error + QLatin1Char('\n');
     }
     errors += studylogs::write(m_folder, m_state);
-    if (m_calls.loadDailyPoints)
-        m_calls.loadDailyPoints();
+    m_ports.progress->loadDailyPoints();
     if (errors.isEmpty())
         emit m_hub.settingsSaved();
     else
@@ -312,8 +224,7 @@ void Form1::ExitCommand_Click()
             // Its unload writes the recorder settings; the program does not end here.
             if (m_audioRecorderLoaded) {
                 m_closed << QString::fromLatin1(entry.name);
-                if (m_calls.unloadAudioRecorder)
-                    m_calls.unloadAudioRecorder();
+                m_ports.speech->unloadAudioRecorder();
                 m_audioRecorderLoaded = false;
             }
             continue;
@@ -367,8 +278,7 @@ void Form1::ensureAudioRecorder()
     if (m_audioRecorderLoaded)
         return;
     m_audioRecorderLoaded = true;
-    if (m_calls.loadAudioRecorder)
-        m_calls.loadAudioRecorder();
+    m_ports.speech->loadAudioRecorder();
 }
 
 VideoForm *Form1::ensureVideoForm()
@@ -385,8 +295,112 @@ void Form1::unloadVideoForm()
     delete m_videoForm;
 }
 
+// --- AppPort ---------------------------------------------------------------------------------
+
+void Form1::message(const QString &title, const QString &text)
+{
+    QMessageBox::information(this, title, text);
+}
+
+void Form1::notify(const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void Form1::openUrl(const QString &url)
+{
+    const auto file = m_folder.resolve(url);
+    QDesktopServices::openUrl(file && QFileInfo::exists(*file) ? QUrl::fromLocalFile(*file) : QUrl(url));
+}
+
+void Form1::copyToClipboard(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+
+std::optional<unsigned> Form1::chooseColour(unsigned current)
+{
+    const QColor c = QColorDialog::getColor(QColor::fromRgb(current), this);
+    if (!c.isValid())
+        return std::nullopt;
+    return c.rgb() & 0xFFFFFFu;
+}
+
+QString Form1::filePath(const QString &programPath) const
+{
+    // The lesson hands over the recording as a resolved file path, word sounds come as
+    // program paths: filePath() takes both.
+    return m_folder.filePath(programPath).value_or(QString());
+}
+
+void Form1::playInterfaceSound(const QString &programPath)
+{
+    if (m_interfaceSound)
+        m_interfaceSound->play(filePath(programPath));
+}
+
+bool Form1::windowNormal() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+bool Form1::windowMinimized() const
+{
+    return isMinimized();
+}
+
+void Form1::setTopmost(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const QRect bounds = geometry();
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    setGeometry(bounds);
+    if (shown)
+        show();
+}
+
+void Form1::minimise()
+{
+    showMinimized();
+}
+
+// The first tick after the window is on screen finishes the layout of the start lesson.
 void Form1::WinTimer_Timer()
 {
-    // Layout after the first show belongs to the window and video subsystems.
-    emit m_hub.optionChanged(QStringLiteral("WinTimer"));
+    const Ports &p = m_ports;
+    if (m_settingsText.field(6).value_or(QString()) == u"1")
+        p.video->VideoSizeZoom();
+    p.video->SetVideoFormPos();
+    p.textPages->placeFirstSentenceMarkers();
+    p.video->SetNoteVideo();
+    if (QWidget *panel = m_windowFrame->controls().find(u"Picture7(20)")) {
+        const double r = m_state.DpiRatio > 0 ? double(m_state.DpiRatio) : 1.0;
+        panel->move(int(std::lround((400 * r) / 15)) + width() / 2 - panel->width() / 2,
+                    height() / 2 - panel->height() / 2);
+    }
+    const int mode = int(m_state.ModeIndex.toInt());
+    if (mode == 6) {
+        p.words->clearWordPageBox();
+        p.modes->SetFoc();
+        m_state.NoteReadSen = false;
+        p.sound->VoicePause();
+        p.sound->setTimer(SoundTimer::Timer19, true);
+    }
+    if (mode == 5)
+        p.video->SetMovieSize();
+    if (m_state.CurrentBook == CourseTree::NotebookBook) {
+        p.video->SetNoteVideo();
+        p.video->SetNoteTreeView();
+    }
+    const int node = int(m_state.NodeIndex.toInt());
+    m_lessonPages->TreeView1Widget()->selectNode(node - 1);
+    m_lessonPages->TreeView1Widget()->selectNode(node);
+    p.words->SetCnTop();
 }

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/apphub.h"
-#include "app/form1state.h"
-#include "app/settingstext.h"
+#include "app/appport.h"
+#include "app/menusentry.h"
+#include "app/nullports.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
+#include "state/ports.h"
+#include "state/settingstext.h"
+
 #include "platform/programfolder.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
 
-#include <QHash>
-
 #include <functional>
+#include <memory>
 
 class Form2;
 class Form4;
@@ -27,28 +31,16 @@ class Form1Wiring;
 struct Form1Devices;
 class ModesHost;
 class ManualClock;
-
-// Calls of start-up and exit into subsystems that join later; an empty call does nothing.
-struct StartupCalls
-{
-    std::function<void()> bkw;          // build the course tree
-    std::function<bool()> TreeToNum;    // tree position -> book, lesson, download key
-    std::function<void()> LoadData;     // open the lesson, make the start sentence current
-    std::function<int()> defaultLessonNode; // node of lesson 1 of the default course
-    std::function<void()> BackCaption;  // prompts of the free-spelling page
-    std::function<void()> openRecorderDevice; // recording engine 1 on \Recorder.wav
-    std::function<void()> SetWriteMode; // dictation page of WriteMode
-    std::function<void()> WriteCueOrder;
-    std::function<void()> playStartSentence; // backup engine: open and play the sentence
-    std::function<void()> loadDailyPoints;   // the daily-points window records today
-    std::function<bool()> probeDefaultEngine; // true when the video player can be created
-    std::function<void()> loadAudioRecorder;   // recording engine 2's window loads (hidden)
-    std::function<void()> unloadAudioRecorder; // its unload: device closed, settings written
-};
+class InterfaceSound;
+namespace fulltext {
+class TextPages;
+class TextPagesEntry;
+} // namespace fulltext
 
 // The main window: a frameless, self-drawn window that hosts every study page. Its load
-// is the start of the program; SetDat writes the settings and the study logs.
-class Form1 final : public QWidget
+// is the start of the program; SetDat writes the settings and the study logs. Form1 creates
+// the subsystems and fills the one Ports object through which they reach each other.
+class Form1 final : public QWidget, public AppPort
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1)
@@ -62,7 +54,8 @@ public:
     Form1State &state() { return m_state; }
     AppHub &hub() { return m_hub; }
     const ProgramFolder &folder() const { return m_folder; }
-    StartupCalls &calls() { return m_calls; }
+    // Every subsystem, as the others reach it.
+    const Ports &ports() const { return m_ports; }
     Form2 *form2() const;
     Form4 *form4() const;
     Form15 *form15() const;
@@ -80,7 +73,7 @@ public:
     // The whole start: run once, before the window is first shown.
     void load();
     // Writes the settings file and the four study logs. Returns the errors (empty: saved).
-    QString SetDat();
+    QString SetDat() override;
     // The exit button: the save, then the windows unload in order, the program last.
     void ExitCommand_Click();
     // The order in which the exit closed the windows (names).
@@ -109,11 +102,21 @@ public:
     // The study modes: tab strip, pages, keys, delay timers, mini mode.
     ModesHost *modes() const { return m_modes; }
 
-    // Procedures of the subsystems, by name ("SenPlaySound", "ModeSelect", ...), so that one
-    // subsystem reaches another's procedure without knowing its class. A subsystem registers
-    // its procedures when Form1 creates it; calling a name nobody registered does nothing.
-    void registerProcedure(const QString &name, std::function<void()> procedure);
-    bool callProcedure(QStringView name) const;
+    // The full-text and recall pages.
+    fulltext::TextPages *textPages() const { return m_textPages; }
+
+    // AppPort
+    void message(const QString &title, const QString &text) override;
+    void notify(const QString &title, const QString &text) override;
+    void openUrl(const QString &url) override;
+    void copyToClipboard(const QString &text) override;
+    std::optional<unsigned> chooseColour(unsigned current) override;
+    QString filePath(const QString &programPath) const override;
+    void playInterfaceSound(const QString &programPath) override;
+    bool windowNormal() const override;
+    bool windowMinimized() const override;
+    void setTopmost(bool on) override;
+    void minimise() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -123,11 +126,26 @@ private:
     void WinTimer_Timer();
     void createLessonPages();
     void createModes(ManualClock *clock);
+    void createTextPages();
+    void fillNullPorts();
 
     Form1State m_state;
     AppHub m_hub;
     ProgramFolder m_folder;
-    StartupCalls m_calls;
+    Ports m_ports;
+    MenusEntry m_menusEntry;
+    NullWords m_nullWords;
+    NullDictionary m_nullDictionary;
+    NullHints m_nullHints;
+    NullDictation m_nullDictation;
+    NullListening m_nullListening;
+    NullVideo m_nullVideo;
+    NullNotebook m_nullNotebook;
+    NullProgress m_nullProgress;
+    NullAuthoring m_nullAuthoring;
+    NullEditors m_nullEditors;
+    NullDownload m_nullDownload;
+    NullTutorials m_nullTutorials;
     settings::SettingsText m_settingsText;
     QDate m_today;
     bool m_loaded = false;
@@ -138,7 +156,9 @@ private:
     LessonPages *m_lessonPages = nullptr;
     Form1Wiring *m_wiring = nullptr;
     ModesHost *m_modes = nullptr;
-    QHash<QString, std::function<void()>> m_procedures;
+    fulltext::TextPages *m_textPages = nullptr;
+    std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
+    std::unique_ptr<InterfaceSound> m_interfaceSound;
     QPointer<Form2> m_form2;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;

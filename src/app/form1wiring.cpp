@@ -15,9 +15,12 @@
 #include "lesson/treeview1.h"
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
+#include "platform/qtinterfacesound.h"
 #include "platform/qtwavecapture.h"
+#include "state/allports.h"
 #include "speech/speechdialog.h"
 #include "speech/voicerecorder.h"
+#include "window/windowsubsystem.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -55,6 +58,7 @@ Form1Devices Form1Devices::program()
     Form1Devices d;
     d.sound = qtSoundDevices();
     d.makeCapture = [] { return std::make_unique<QtWaveCapture>(); };
+    d.makeInterfaceSound = [] { return std::make_unique<QtInterfaceSound>(); };
     return d;
 }
 
@@ -73,176 +77,59 @@ Form1Wiring::Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>
             sound->VoicePause();
         });
     }
-    linkSound();
-    registerSoundProcedures();
-    linkStartup();
     connectPages();
     connectRecorder();
-    fillWindowCalls();
+    connect(&m_form.windowFrame()->themes(), &ColourThemes::checkMarksChanged, this, &Form1Wiring::drawThemeChecks);
 }
 
 Form1Wiring::~Form1Wiring() = default;
 
-void Form1Wiring::linkSound()
+void Form1Wiring::openStartLesson()
 {
-    SoundLinks &l = m_form.sound()->links();
-    LessonSession &session = m_form.lessonPages()->session();
     Form1State &s = m_form.state();
-    Form1 *form = &m_form;
-    auto byName = [form](const char *procedure) {
-        return [form, procedure] { form->callProcedure(QString::fromLatin1(procedure)); };
-    };
-
-    l.currentRecord = [&session, &s] { return session.BasicLabel(int(s.f.toInt())); };
-    l.senEnglishText = [&session] { return session.controls().caption(QStringLiteral("SenEnglishTextLabel")); };
-    l.senChineseText = [&session] { return session.controls().caption(QStringLiteral("SenChineseLabel")); };
-    l.sentenceCount = [&session] { return session.SenCountLabel(); };
-    l.mainMinimized = [form] { return form->isMinimized(); };
-    l.bookVolume = [](const QString &book, qint64 lesson) {
-        return CourseCatalogue::builtIn().sentenceVolume(book, lesson);
-    };
-    l.isVideoBook = [&s] {
-        const bool notebook = s.CurrentBook == CourseTree::NotebookBook;
-        const QString book = notebook ? s.NoteCurrentBook.toText() : s.CurrentBook;
-        const double lesson = notebook ? s.NoteLessonIndex.toNumber() : s.LessonIndex.toNumber();
-        return CourseCatalogue::builtIn().isVideoBook(book, qint64(lesson));
-    };
-    l.lastSentenceEnd = [&session] {
-        return values::numberFromText(SentenceRecord(session.BasicLabel(session.SenCountLabel())).endTime());
-    };
-
-    l.LoadSentence = [&session] { session.LoadSentence(); };
-    l.SenNextCommand_Click = [&session] { session.SenNextCommand_Click(); };
-    l.SenBegainCommand_Click = [&session] { session.SenBegainCommand_Click(); };
-    l.SenFrist = [&session] { session.SenFrist(); };
-    l.IntoNextLesson = [&session] { session.IntoNextLesson(); };
-    l.CommandCaption = [&session] { session.CommandCaption(); };
-    l.SenStudyAdd = [&session] { session.SenStudyAdd(); };
-    l.SetDat = [form] { form->SetDat(); };
-
-    // Procedures of the pages that register under their own names.
-    l.GetWord = byName("GetWord");
-    l.WordNextSen = byName("WordNextSen");
-    l.MiniNextSen = byName("MiniNextSen");
-    l.ReadWord = byName("ReadWord");
-    l.WordStudyAdd = byName("WordStudyAdd");
-    l.mbl = byName("mbl");
-    l.wordPageNextWord = byName("wordPageNextWord");
-    l.hideChineseBubble = byName("hideChineseBubble");
-    l.hideWordCard = byName("HideWordCard");
-    l.keepFullTextInView = byName("keepFullTextInView");
-    l.scrollTextsToTop = byName("ScrollTextPagesToTop");
-    l.AutoShowChinese = byName("AutoShowChinese");
-    l.SetFoc = byName("SetFoc");
-    l.placeVideoWindow = byName("PlaceVideoWindow");
-    l.stopVideoFollower = byName("stopVideoFollower");
-    l.SetBookTreeView = byName("SetBookTreeView");
-    l.SetNoteTreeView = byName("SetNoteTreeView");
-    l.layoutAfterEngineSwitch = byName("layoutAfterEngineSwitch");
-    l.rebuildSubtitles = byName("rebuildSubtitles");
-    l.showForm16 = [this] { showVolumeOrSpeech(false); };
-    l.showForm17 = [this] { showVolumeOrSpeech(true); };
-
-    // Nothing in the sound procedures waits for the learner's answer: the box opens and
-    // the procedure goes on (a read-aloud switch, an engine change, a refused speed).
-    l.showMessage = [form](const QString &title, const QString &text) {
-        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, form);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    };
-    l.openUrl = [form](const QString &url) {
-        const auto file = form->folder().resolve(url);
-        QDesktopServices::openUrl(file ? QUrl::fromLocalFile(*file) : QUrl(url));
-    };
-}
-
-void Form1Wiring::registerSoundProcedures()
-{
     SoundSystem *sound = m_form.sound();
-    auto add = [this](const char *name, std::function<void()> procedure) {
-        m_form.registerProcedure(L(name), std::move(procedure));
-    };
-    add("VoiceSet", [sound] { sound->VoiceSet(); });
-    add("NoteVoiceSet", [sound] { sound->NoteVoiceSet(); });
-    add("VoiceOpen", [sound] { sound->VoiceOpen(); });
-    add("VoiceSetPosition", [sound] { sound->VoiceSetPosition(); });
-    add("VoicePlay", [sound] { sound->VoicePlay(); });
-    add("VoicePause", [sound] { sound->VoicePause(); });
-    add("VoiceGetPosition", [sound] { sound->VoiceGetPosition(); });
-    add("VoiceClose", [sound] { sound->VoiceClose(); });
-    add("CloseTimer", [sound] { sound->CloseTimer(); });
-    add("WordSoundOpen", [sound] { sound->WordSoundOpen(); });
-    add("WordSoundStop", [sound] { sound->WordSoundStop(); });
-    add("SenPlaySound", [sound] { sound->SenPlaySound(); });
-    add("SenPlayCommand_Click", [sound] { sound->SenPlayCommand_Click(); });
-    add("AllReadCom", [sound] { sound->AllReadCom(); });
-    add("hms", [sound] { sound->hms(); });
-    add("ABStepReset", [sound] { sound->endAB(); });
-    add("ChangePlayMode", [sound] { sound->ChangePlayMode(); });
-    // A sentence becoming current under the default engine: a silenced player is heard again.
-    add("RepairPlayerVolumes", [sound] {
-        for (MediaPlayer *p : {sound->WindowsMediaPlayer1(), sound->WindowsMediaPlayer2()})
-            if (p && p->volume() == 0)
-                p->setVolume(100);
-    });
-    add("Form16.Command1_Click", [sound] { sound->Form16().Command1_Click(); });
-    // Mini mode stored a new pause code: the read loop applies it and the checks follow.
-    add("ApplyTimer12Interval", [this, sound] {
-        const int item = readsettings::pauseIndex(m_form.state().Timer12Interval.toNumber());
-        if (item >= 0)
-            sound->pauseClicked(12, item);
-        drawSoundChecks();
-    });
-    add("showForm16", [this] { showVolumeOrSpeech(false); });
-    add("showForm17", [this] { showVolumeOrSpeech(true); });
-    add("Timer19", [sound] { sound->Timer19.setEnabled(true); });
-    add("Timer11", [sound] { sound->Timer11.setEnabled(true); });
-
-    LessonSession &session = m_form.lessonPages()->session();
-    add("SenStudyAdd", [&session] { session.SenStudyAdd(); });
-    add("SenBegainCommand_Click", [&session] { session.SenBegainCommand_Click(); });
-    add("LoadData", [&session] { session.LoadData(); });
-    add("msx", [&session] { session.msx(); });
-    add("TreeToNum", [&session] { session.TreeToNum(); });
-    add("CommandCaption", [&session] { session.CommandCaption(); });
-    if (m_recorder) {
-        VoiceRecorder *recorder = m_recorder.get();
-        add("RecordStopCommand_Click", [this, recorder] {
-            recorder->RecordStopCommand_Click();
-            drawRecordButtons();
-        });
-    }
-}
-
-void Form1Wiring::linkStartup()
-{
-    StartupCalls &calls = m_form.calls();
-    SoundSystem *sound = m_form.sound();
-    calls.probeDefaultEngine = [sound] { return sound->loadVideoForm(); };
     // The sound takes the restored engine and menus before the start-up lesson opens, so
     // that the first sentence plays on the chosen engine with the chosen counts.
-    calls.LoadData = [this, sound, open = calls.LoadData] {
-        Form1State &s = m_form.state();
-        sound->controls().Option3 = s.Option3;
-        if (s.WordIntervalMs.toNumber() > 0)
-            sound->Timer25_11.setInterval(int(s.WordIntervalMs.toNumber()));
-        sound->restoreReadMenus();
-        followAutoNextLesson();
-        if (open)
-            open();
-        // The learner sees the lesson that opened selected in the course tree.
-        m_form.lessonPages()->TreeView1Widget()->selectNode(int(s.NodeIndex.toInt()));
-    };
-    calls.playStartSentence = [sound] {
-        sound->VoiceOpen();
-        sound->SenPlaySound();
-    };
-    if (m_recorder) {
-        VoiceRecorder *recorder = m_recorder.get();
-        calls.openRecorderDevice = [recorder] { recorder->startUp(); };
-        calls.loadAudioRecorder = [recorder] { recorder->recorder().load(); };
-        calls.unloadAudioRecorder = [recorder] { recorder->exit(); };
-    }
+    sound->controls().Option3 = s.Option3;
+    if (s.WordIntervalMs.toNumber() > 0)
+        sound->Timer25_11.setInterval(int(s.WordIntervalMs.toNumber()));
+    sound->restoreReadMenus();
+    followAutoNextLesson();
+    m_form.lessonPages()->session().LoadData();
+    // The learner sees the lesson that opened selected in the course tree.
+    m_form.lessonPages()->TreeView1Widget()->selectNode(int(s.NodeIndex.toInt()));
+}
+
+// --- SpeechPort ------------------------------------------------------------------------------
+
+void Form1Wiring::chineseReadClick() { m_form.sound()->Form16().Command1_Click(); }
+void Form1Wiring::showForm16() { showVolumeOrSpeech(false); }
+void Form1Wiring::showForm17() { showVolumeOrSpeech(true); }
+
+void Form1Wiring::RecordStopCommand_Click()
+{
+    if (!m_recorder)
+        return;
+    m_recorder->RecordStopCommand_Click();
+    drawRecordButtons();
+}
+
+void Form1Wiring::openRecorderDevice()
+{
+    if (m_recorder)
+        m_recorder->startUp();
+}
+
+void Form1Wiring::loadAudioRecorder()
+{
+    if (m_recorder)
+        m_recorder->recorder().load();
+}
+
+void Form1Wiring::unloadAudioRecorder()
+{
+    if (m_recorder)
+        m_recorder->exit();
 }
 
 void Form1Wiring::connectPages()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "audio/soundsystem.h"
+#include "platform/interfacesound.h"
+#include "speech/speechport.h"
 #include "platform/wavecapture.h"
 
 #include <QObject>
@@ -22,21 +24,22 @@ struct Form1Devices
 {
     SoundDevices sound;
     std::function<std::unique_ptr<WaveCapture>()> makeCapture;
+    std::function<std::unique_ptr<InterfaceSound>()> makeInterfaceSound; // none: silent
     ManualClock *clock = nullptr; // virtual time of the sound timers; nullptr: real time
 
     static Form1Devices program();
 };
 
-// Joins the subsystems of the main window: the sound procedures reach the lesson session
-// and the pages, the lesson reaches the sound procedures by name, start-up and exit reach
-// the sound and the recorder, and the menu holder's read, pause and speed groups reach the
+// Joins the subsystems of the main window: start-up and exit reach the sound and the
+// recorder (the speech port: the speech windows and the recorder), and the menu holder's
+// read, pause and speed groups reach the
 // sound's handlers, which run in place of the menu holder's own. The sound's controls are
 // the one record of those groups' checks; the menu holder's items are redrawn from them.
 // Likewise the colour themes and the font menus of the window subsystem take the clicks of
 // their items, the themes' checked preset being the one record of that group's checks, and
 // the sentence page's recorder buttons reach the voice recorder, whose button states the
 // page shows.
-class Form1Wiring final : public QObject
+class Form1Wiring final : public QObject, public SpeechPort
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1Wiring)
@@ -55,11 +58,19 @@ public:
     void drawRecordButtons();
     // Redraws the checks of "设置背景颜色" from the colour themes.
     void drawThemeChecks();
+    // Start-up opens its lesson: the sound takes the restored engine and menus first.
+    void openStartLesson();
+
+    // SpeechPort
+    void chineseReadClick() override;
+    void showForm16() override;
+    void showForm17() override;
+    void RecordStopCommand_Click() override;
+    void openRecorderDevice() override;
+    void loadAudioRecorder() override;
+    void unloadAudioRecorder() override;
 
 private:
-    void linkSound();
-    void registerSoundProcedures();
-    void linkStartup();
     void connectPages();
     void handOverSoundGroups(Form2 &menus);
     void onMenuItem(const QString &name, int index);
@@ -68,7 +79,6 @@ private:
     void drawChineseCaption();
     void showVolumeOrSpeech(bool volume);
     void connectRecorder();
-    void fillWindowCalls();
     void handOverWindowMenus(Form2 &menus);
 
     Form1 &m_form;

@@ -59,31 +59,6 @@ void Form1Wiring::drawRecordButtons()
     m_form.lessonPages()->SenModePicture()->showRecordButtons();
 }
 
-// The procedures the themes and font menus call when they are done: the lesson opens again,
-// mini mode is rebuilt, the video leaves full screen and pauses.
-void Form1Wiring::fillWindowCalls()
-{
-    WindowCalls &calls = m_form.windowFrame()->calls();
-    Form1 *form = &m_form;
-    auto byName = [form](const char *procedure) {
-        return [form, procedure] { form->callProcedure(QString::fromLatin1(procedure)); };
-    };
-    if (!calls.LoadData)
-        calls.LoadData = byName("LoadData");
-    if (!calls.SetMiniMode)
-        calls.SetMiniMode = byName("SetMiniMode");
-    if (!calls.xxcc)
-        calls.xxcc = byName("xxcc");
-    if (!calls.VideoPauseCommand_Click)
-        calls.VideoPauseCommand_Click = byName("VideoPauseCommand_Click");
-    if (!calls.allScreenCaption) {
-        calls.allScreenCaption = [this] {
-            return m_menus ? m_menus->caption(QStringLiteral("AllScreen")) : QStringLiteral("全屏播放");
-        };
-    }
-    connect(&m_form.windowFrame()->themes(), &ColourThemes::checkMarksChanged, this, &Form1Wiring::drawThemeChecks);
-}
-
 void Form1Wiring::handOverWindowMenus(Form2 &menus)
 {
     ColourThemes *themes = &m_form.windowFrame()->themes();

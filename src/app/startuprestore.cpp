@@ -1,7 +1,8 @@
 // The restore steps of the start-up sequence: settings fields and slots into the state
 // and the option menus.
 #include "app/form1.h"
-#include "app/settingstext.h"
+#include "audio/soundsystem.h"
+#include "state/settingstext.h"
 #include "app/startupsequence.h"
 #include "core/values.h"
 #include "menus/form2.h"
@@ -215,7 +216,7 @@ void StartupSequence::soundEngine()
         ? (!values::strictNumber(s.PlayEngine.toText()) || s.PlayEngine == 2)
         : s.PlayEngine == 2;
     if (probe) {
-        const bool available = !m_form.calls().probeDefaultEngine || m_form.calls().probeDefaultEngine();
+        const bool available = m_form.sound()->loadVideoForm();
         if (available)
             m_form.ensureVideoForm();
         if (s.WmpEnable == 0)

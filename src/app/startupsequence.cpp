@@ -1,8 +1,12 @@
 #include "app/startupsequence.h"
 
 #include "app/form1.h"
-#include "app/settingstext.h"
-#include "app/studylogs.h"
+#include "app/form1wiring.h"
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
+#include "state/allports.h"
+#include "state/settingstext.h"
+#include "state/studylogs.h"
 #include "core/values.h"
 #include "core/vbtimer.h"
 #include "menus/form2.h"
@@ -112,8 +116,7 @@ void StartupSequence::beforeSettings()
     studylogs::read(m_form.folder(), s); // each log on its own; a missing one is "*"
     s.SenSetWord = false;
     s.AllSetWord = false;
-    if (m_form.calls().BackCaption)
-        m_form.calls().BackCaption();
+    m_form.ports().dictation->BackCaption();
     m_menus = m_form.ensureForm2();
     m_menus->mlt();
     m_form.resize(qRound(12255 * s.DpiRatio / 15), qRound(9115 * s.DpiRatio / 15));
@@ -121,8 +124,7 @@ void StartupSequence::beforeSettings()
     s.WriteChineseCheck = 1;
     s.AllChineseCheck = 1;
     s.SenChineseCheck = 1;
-    if (m_form.calls().openRecorderDevice)
-        m_form.calls().openRecorderDevice();
+    m_form.ports().speech->openRecorderDevice();
 }
 
 void StartupSequence::readSettings()

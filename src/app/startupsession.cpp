@@ -1,7 +1,11 @@
 // The start-up steps around the start lesson: the new day, theme and fonts, the study
 // position, the lesson itself, the practice options and the end of start-up.
 #include "app/form1.h"
-#include "app/settingstext.h"
+#include "app/form1wiring.h"
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
+#include "state/allports.h"
+#include "state/settingstext.h"
 #include "app/startupsequence.h"
 #include "core/values.h"
 #include "core/vbtimer.h"
@@ -165,11 +169,8 @@ void StartupSequence::studyPosition()
 void StartupSequence::startLesson()
 {
     Form1State &s = m_state;
-    StartupCalls &calls = m_form.calls();
-    if (calls.bkw)
-        calls.bkw();
-    if (calls.TreeToNum)
-        calls.TreeToNum();
+    m_form.lessonPages()->bkw();
+    m_form.ports().lesson->TreeToNum();
     if (const auto v = text(7))
         s.AllChineseCheck = *v;
     if (const auto v = text(6))
@@ -189,16 +190,14 @@ void StartupSequence::startLesson()
     const auto lessonPath = m_form.folder().resolve(QStringLiteral("\\Book\\%1\\%2.dat")
                                                         .arg(s.CurrentBook, s.LessonIndex.toText()));
     const bool exists = lessonPath && !s.CurrentBook.isEmpty() && QFile::exists(*lessonPath);
-    if (!exists && calls.defaultLessonNode) {
-        const int node = calls.defaultLessonNode();
+    if (!exists) {
+        const int node = m_form.lessonPages()->session().defaultLessonNode();
         if (node > 0) {
             s.NodeIndex = node;
-            if (calls.TreeToNum)
-                calls.TreeToNum();
+            m_form.ports().lesson->TreeToNum();
         }
     }
-    if (calls.LoadData)
-        calls.LoadData();
+    m_form.wiring()->openStartLesson();
     if (!(s.ModeIndex == 1) && s.CurrentBook == u"我的笔记本")
         s.ViewMode = 1;
     if (const auto n = number(4))
@@ -240,16 +239,14 @@ void StartupSequence::afterLesson()
     if (const auto n = number(76))
         s.SpokenNum = *n;
     s.CueWordIndex = 1;
-    if (m_form.calls().SetWriteMode)
-        m_form.calls().SetWriteMode();
+    m_form.ports().dictation->SetWriteMode();
     countLessons();
     if (const auto n = number(50))
         s.RecordMode = *n;
     m_form.SetFocusTimer()->start();
     if (const auto n = number(62))
         s.CueOrderMode = *n;
-    if (m_form.calls().WriteCueOrder)
-        m_form.calls().WriteCueOrder();
+    m_form.ports().dictation->WriteCueOrder();
     if (const auto b = yesNo(65))
         check("WriteReadWord", -1, *b);
     if (const auto b = yesNo(66))
@@ -296,8 +293,10 @@ void StartupSequence::videoAndEditor()
 void StartupSequence::GetTime()
 {
     Form1State &s = m_state;
-    if (s.Option3 && m_form.calls().playStartSentence)
-        m_form.calls().playStartSentence();
+    if (s.Option3) {
+        m_form.ports().sound->VoiceOpen();
+        m_form.ports().sound->SenPlaySound();
+    }
     s.SeeMode = 1;
     const bool both = s.AllChineseCheck == 1;
     check("TextStyle", 0, both);

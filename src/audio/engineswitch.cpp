@@ -1,17 +1,16 @@
 // Switching between the two sound engines at run time.
 #include "audio/soundsystem.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
 
-using soundlinks::call;
+#include "state/form1state.h"
+
 
 void SoundSystem::setLessonEndPair(bool milliseconds)
 {
-    if (!m_links.lastSentenceEnd)
-        return;
     const double scale = milliseconds ? 1000.0 : 1.0;
     const double s1 = m_s.S1.toNumber();
-    const double end = m_links.lastSentenceEnd();
+    const double end = m_ports.lesson->lastSentenceEnd();
     m_s.LessonEndSpan = Variant((end - s1) * scale);
     m_s.LessonEndBase = Variant(s1 * scale);
 }
@@ -22,23 +21,22 @@ void SoundSystem::ChangePlayMode()
     m_s.PlayEngine = Variant(1);
     // Lesson end in ms: the sum is 1000 x the last sentence's end whatever S1 holds.
     setLessonEndPair(true);
-    call(m_links.SetBookTreeView);
-    call(m_links.SetNoteTreeView);
+    m_ports.video->SetBookTreeView();
+    m_ports.video->SetNoteTreeView();
     VoiceSet();
     VoiceOpen();
-    if (m_links.isVideoBook && m_links.isVideoBook()) {
+    if (m_ports.lesson->IsVideoBook()) {
         const bool videoPage = mode() == 5;
         m_c.preview13Visible = !videoPage;
-        if (m_links.backupVideoDisplay)
-            m_links.backupVideoDisplay(videoPage);
+        m_ports.video->backupVideoDisplay(videoPage);
     }
-    call(m_links.SenFrist);
+    m_ports.lesson->SenFrist();
     unloadVideoForm();
     m_c.enginePanelVisible = false;
-    call(m_links.SetFoc);
-    call(m_links.SetDat);
+    m_ports.modes->SetFoc();
+    m_ports.app->SetDat();
     m_c.playRateVisible = false;
-    call(m_links.rebuildSubtitles);
+    m_ports.video->rebuildSubtitles();
     emit controlsChanged();
 }
 
@@ -56,17 +54,17 @@ void SoundSystem::Option4MouseUp()
     loadVideoForm();
     if (m_s.WmpEnable == 1 && videoFormLoaded()) {
         m_s.PlayEngine = Variant(2);
-        call(m_links.placeVideoWindow);
-        call(m_links.SetBookTreeView);
-        call(m_links.SetNoteTreeView);
-        if (m_links.isVideoBook && m_links.isVideoBook() && m_links.showVideoWindow)
-            m_links.showVideoWindow(true);
+        m_ports.video->placeVideoWindow();
+        m_ports.video->SetBookTreeView();
+        m_ports.video->SetNoteTreeView();
+        if (m_ports.lesson->IsVideoBook())
+            m_ports.video->showVideoWindow(true);
         m_c.preview13Visible = false;
         if (m_mci2)
             m_mci2->close();
         VoiceSet();
         VoiceOpen();
-        call(m_links.SenFrist);
+        m_ports.lesson->SenFrist();
         // The lesson end follows the engine: in seconds from now on, so that the video
         // follower sees the end of a video lesson after the switch.
         setLessonEndPair(false);
@@ -74,13 +72,12 @@ void SoundSystem::Option4MouseUp()
     } else {
         m_c.Option3 = true;
         message(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，完成修复后再点击“默认引擎”选项。"));
-        if (m_links.openUrl)
-            m_links.openUrl(QStringLiteral("\\SETTING\\tts.htm"));
+        m_ports.app->openUrl(QStringLiteral("\\SETTING\\tts.htm"));
     }
-    call(m_links.SetFoc);
-    call(m_links.SetDat);
+    m_ports.modes->SetFoc();
+    m_ports.app->SetDat();
     m_c.playRateVisible = true;
-    call(m_links.layoutAfterEngineSwitch);
-    call(m_links.rebuildSubtitles);
+    m_ports.video->layoutAfterEngineSwitch();
+    m_ports.video->rebuildSubtitles();
     emit controlsChanged();
 }

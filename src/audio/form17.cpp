@@ -1,6 +1,6 @@
 #include "audio/form17.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "audio/soundsystem.h"
 #include "core/values.h"
 

@@ -1,14 +1,15 @@
 // The read loop: the watcher, the repeat timers, the continuations, A-B repeat and speed.
 #include "audio/soundsystem.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "audio/readsettings.h"
 #include "core/values.h"
 #include "speech/chinesespeech.h"
 
 #include <QStringList>
 
-using soundlinks::call;
 
 VbTimer *SoundSystem::repeatTimer(int mode)
 {
@@ -69,7 +70,7 @@ void SoundSystem::startRead()
 void SoundSystem::SenPlayCommand_Click()
 {
     if (m_c.abCaption == u"A-B复读") {
-        const QStringList fields = (m_links.currentRecord ? m_links.currentRecord() : QString()).split(u'#');
+        const QStringList fields = m_ports.lesson->currentRecord().split(u'#');
         const double scale = m_c.Option3 ? 1000.0 : 1.0;
         if (fields.size() > 3) {
             auto time = [&](const QString &t) {
@@ -137,8 +138,8 @@ void SoundSystem::onRepeatTimer(int m)
 {
     if (m_s.CurrentReadCount.toNumber() < readCount(m)) {
         if (m == 1) {
-            call(m_links.LoadSentence);
-            call(m_links.GetWord);
+            m_ports.lesson->LoadSentence();
+            m_ports.hints->GetWord();
         }
         startRead();
         return;
@@ -162,9 +163,9 @@ void SoundSystem::continueMode(int m)
 {
     switch (m) {
     case 2: SenAutoRead(); break;
-    case 12: call(m_links.MiniNextSen); break;
+    case 12: m_ports.modes->MiniNextSen(); break;
     case 1: AllNextSen(); break;
-    case 6: call(m_links.WordNextSen); break;
+    case 6: m_ports.words->WordNextSen(); break;
     default: break;
     }
 }
@@ -173,37 +174,37 @@ void SoundSystem::SenAutoRead()
 {
     if (!(m_s.SenReadCount == m_s.CurrentReadCount) || !(m_s.PlayMode == 1))
         return;
-    const int count = m_links.sentenceCount ? m_links.sentenceCount() : 0;
+    const int count = m_ports.lesson->SenCountLabel();
     if (m_s.f.toNumber() < count)
-        call(m_links.SenNextCommand_Click);
+        m_ports.lesson->SenNextCommand_Click();
     else
-        call(m_links.SenBegainCommand_Click);
+        m_ports.lesson->SenBegainCommand_Click();
 }
 
 void SoundSystem::AllNextSen()
 {
     if (m_s.TM24 == u"1" && m_s.SeeMode == 1 && m_s.AllReadCount == m_s.CurrentReadCount) {
-        call(m_links.hideChineseBubble);
+        m_ports.textPages->hideChineseBubble();
         m_s.f = Variant(m_s.f.toNumber() + 1);
-        const int count = m_links.sentenceCount ? m_links.sentenceCount() : 0;
+        const int count = m_ports.lesson->SenCountLabel();
         if (m_s.f.toNumber() <= count) {
-            call(m_links.LoadSentence);
+            m_ports.lesson->LoadSentence();
             m_s.CurrentReadCount = Variant(0);
-            call(m_links.GetWord);
+            m_ports.hints->GetWord();
             if (m_s.AllReadCount.toNumber() > 0)
                 startRead();
-            call(m_links.hideWordCard);
+            m_ports.dictionary->hideWordCard();
         } else {
             m_s.f = Variant(count);
             if (m_c.readEndChecked == 2) {
-                call(m_links.IntoNextLesson);
+                m_ports.lesson->IntoNextLesson();
             } else if (m_c.readEndChecked == 1) {
-                call(m_links.SenFrist);
-                call(m_links.scrollTextsToTop);
+                m_ports.lesson->SenFrist();
+                m_ports.textPages->scrollToTop();
             }
         }
     }
-    call(m_links.keepFullTextInView);
+    m_ports.textPages->keepCurrentSentenceInView();
 }
 
 void SoundSystem::applySentenceTiming()
@@ -279,7 +280,7 @@ void SoundSystem::SetRateMenu()
     m_c.speedChecked.fill(index);
     setPlayerRate(index == 0 ? 1.0 : 0.5);
     ReadTimer.setEnabled(false);
-    call(m_links.stopVideoFollower);
+    m_ports.video->setVideoTimer(false);
     SenPlayCommand_Click();
 }
 

@@ -2,11 +2,12 @@
 // the Chinese read-aloud switch, continuous full-text playback and the lesson end.
 #include "audio/soundsystem.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "audio/readsettings.h"
 #include "speech/chinesespeech.h"
 
-using soundlinks::call;
 
 void SoundSystem::countClicked(int mode, int index)
 {
@@ -69,7 +70,7 @@ void SoundSystem::bjkClicked(int index)
         }
     } else if (index == 3) {
         m_form16->load();
-        call(m_links.showForm16);
+        m_ports.speech->showForm16();
     } else if (index == 5) {
         m_c.continuousChecked = !m_c.continuousChecked;
         m_s.TM24 = Variant(QString::fromLatin1(m_c.continuousChecked ? "1" : "0"));
@@ -92,7 +93,7 @@ void SoundSystem::autoNextLessonClicked(bool)
 {
     // Both items show one option: the clicked one's check decides, both take the opposite.
     m_c.autoNextLesson = !m_c.autoNextLesson;
-    call(m_links.CommandCaption);
+    m_ports.lesson->CommandCaption();
     emit controlsChanged();
 }
 

@@ -1,6 +1,6 @@
 #include "audio/readsettings.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 
 #include "core/values.h"
 

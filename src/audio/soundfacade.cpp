@@ -1,14 +1,16 @@
 // The sound facade over both engines, and the players' events.
 #include "audio/soundsystem.h"
 
-#include "app/form1state.h"
+#include "audio/readsettings.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "core/values.h"
 #include "speech/chinesespeech.h"
 #include "speech/englishspeech.h"
 
 #include <QFileInfo>
 
-using soundlinks::call;
 
 namespace {
 
@@ -16,7 +18,7 @@ const QString notebookBook = QStringLiteral("我的笔记本");
 
 } // namespace
 
-SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, SoundLinks links, ManualClock *clock,
+SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, const Ports &ports, ManualClock *clock,
                          QObject *parent)
     : QObject(parent)
     , ReadTimer(clock, this)
@@ -26,7 +28,7 @@ SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, SoundLinks lin
     , Timer19(clock, this), Timer11(clock, this)
     , m_s(state)
     , m_devices(std::move(devices))
-    , m_links(std::move(links))
+    , m_ports(ports)
 {
     setupTimers();
     if (m_devices.makePlayer) {
@@ -42,15 +44,15 @@ SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, SoundLinks lin
         };
     };
     EnglishSpeech::Hooks en;
-    en.sentenceText = [this] { return m_links.senEnglishText ? m_links.senEnglishText() : QString(); };
-    en.wordText = [this] { return m_links.wordCardWord ? m_links.wordCardWord() : QString(); };
-    en.mainMinimized = [this] { return m_links.mainMinimized && m_links.mainMinimized(); };
+    en.sentenceText = [this] { return m_ports.lesson->senEnglishText(); };
+    en.wordText = [this] { return m_ports.dictionary->wordCardWord(); };
+    en.mainMinimized = [this] { return m_ports.app->windowMinimized(); };
     en.sentenceDone = [this] { spokenSentenceDone(); };
     en.wordDone = [this] { spokenWordDone(); };
     m_form7 = std::make_unique<EnglishSpeech>(m_s, voiceFactory(false), std::move(en), clock);
     ChineseSpeech::Hooks cn;
-    cn.chineseText = [this] { return m_links.senChineseText ? m_links.senChineseText() : QString(); };
-    cn.autoShowChinese = [this] { call(m_links.AutoShowChinese); };
+    cn.chineseText = [this] { return m_ports.lesson->senChineseText(); };
+    cn.autoShowChinese = [this] { m_ports.textPages->AutoShowChinese(); };
     cn.continueMode = [this](int mode) { continueMode(mode); };
     m_form16 = std::make_unique<ChineseSpeech>(m_s, voiceFactory(true), std::move(cn), clock);
 }
@@ -71,9 +73,9 @@ void SoundSystem::setupTimers()
     Timer25_12.setInterval(2000);
     connect(&Timer25_11, &VbTimer::timeout, this, &SoundSystem::onWordRepeat);
     Timer25_21.setInterval(1000);
-    connect(&Timer25_21, &VbTimer::timeout, this, [this] { call(m_links.mbl); });
+    connect(&Timer25_21, &VbTimer::timeout, this, [this] { m_ports.modes->mbl(); });
     Timer25_29.setSingleShot(true);
-    connect(&Timer25_29, &VbTimer::timeout, this, [this] { call(m_links.ReadWord); });
+    connect(&Timer25_29, &VbTimer::timeout, this, [this] { m_ports.modes->ReadWord(); });
     Timer19.setSingleShot(true);
     Timer19.setInterval(50);
     connect(&Timer19, &VbTimer::timeout, this, [this] {
@@ -96,13 +98,12 @@ QString SoundSystem::resolve(const QString &programPath) const
 {
     if (programPath.isEmpty())
         return {};
-    return m_links.resolvePath ? m_links.resolvePath(programPath) : programPath;
+    return m_ports.app->filePath(programPath);
 }
 
 void SoundSystem::message(const QString &text)
 {
-    if (m_links.showMessage)
-        m_links.showMessage(QStringLiteral("提示"), text);
+    m_ports.app->notify(QStringLiteral("提示"), text);
 }
 
 // --- Engines ---------------------------------------------------------------------------
@@ -157,7 +158,7 @@ void SoundSystem::applyVolumes(const QString &book, qint64 lesson)
     if (!m_wmp1 || !m_wmp2)
         return;
     if (m_s.TM15 == u"0") {
-        m_wmp1->setVolume(m_links.bookVolume ? m_links.bookVolume(book, lesson) : 100);
+        m_wmp1->setVolume(m_ports.lesson->bookVolume(book, lesson));
         m_wmp2->setVolume(70);
     } else {
         // Text that is not a number counts as 0.
@@ -189,7 +190,7 @@ void SoundSystem::NoteVoiceSet()
     m_wmp1AutoStart = false;
     applyVolumes(m_s.NoteCurrentBook.toText(), qint64(m_s.NoteLessonIndex.toNumber()));
     // VideoSizeZoom belongs to the video subsystem; the layout link stands for it.
-    call(m_links.layoutAfterEngineSwitch);
+    m_ports.video->layoutAfterEngineSwitch();
 }
 
 void SoundSystem::VoiceOpen()
@@ -221,7 +222,7 @@ void SoundSystem::VoiceSetPosition()
 
 bool SoundSystem::isUntimedSentence() const
 {
-    const QString record = m_links.currentRecord ? m_links.currentRecord() : QString();
+    const QString record = m_ports.lesson->currentRecord();
     if (!record.contains(QLatin1String("#0#0#")))
         return false;
     const QString mark = QStringLiteral("自建");
@@ -308,8 +309,8 @@ QString SoundSystem::wordSoundPath(const QString &word)
 
 void SoundSystem::WordSoundOpen()
 {
-    call(m_links.WordStudyAdd);
-    const QString word = m_links.wordCardWord ? m_links.wordCardWord() : QString();
+    m_ports.progress->WordStudyAdd();
+    const QString word = m_ports.dictionary->wordCardWord();
     const QString programPath = wordSoundPath(word);
     const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
@@ -360,7 +361,7 @@ void SoundSystem::onSentencePlayerState(MediaPlayer::State s)
     if (s == MediaPlayer::State::Playing && !m_s.NoteReadSen &&
         (mode() == 6 || mode() == 9 || m_s.CurrentBook == notebookBook))
         VoicePause();
-    call(m_links.placeVideoWindow);
+    m_ports.video->placeVideoWindow();
 }
 
 void SoundSystem::onWordPlayerState(MediaPlayer::State s)
@@ -392,7 +393,7 @@ void SoundSystem::onMciWordDone()
         m_s.NoteReadSen = true;
         SenPlayCommand_Click();
     }
-    call(m_links.WordStudyAdd);
+    m_ports.progress->WordStudyAdd();
     if (m == 8 && m_s.ClickWordRead) {
         Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
         if (m_c.cueWordPlay)
@@ -404,7 +405,7 @@ void SoundSystem::onWordRepeat()
 {
     m_s.PlayStateNum = Variant(m_s.PlayStateNum.toNumber() + 1);
     if (m_s.PlayStateNum.toNumber() < m_s.WordReadCount.toNumber()) {
-        call(m_links.ReadWord);
+        m_ports.modes->ReadWord();
         return;
     }
     m_s.NoteReadSen = true;
@@ -413,7 +414,7 @@ void SoundSystem::onWordRepeat()
         m_s.PickReadSen = true;
         SenPlayCommand_Click();
     } else if (m_s.WordAutoMode) {
-        call(m_links.wordPageNextWord);
+        m_ports.words->nextWordUnread();
     }
 }
 
@@ -422,7 +423,7 @@ void SoundSystem::spokenSentenceDone()
     m_s.CurrentReadCount = Variant(m_s.CurrentReadCount.toNumber() + 1);
     if (VbTimer *t = repeatTimer(mode()))
         t->setEnabled(true);
-    call(m_links.SenStudyAdd);
+    m_ports.lesson->SenStudyAdd();
 }
 
 void SoundSystem::spokenWordDone()
@@ -440,5 +441,60 @@ void SoundSystem::spokenWordDone()
         if (m_c.cueWordPlay)
             Timer25_29.setEnabled(true);
     }
-    call(m_links.WordStudyAdd);
+    m_ports.progress->WordStudyAdd();
+}
+
+// --- For the other subsystems ----------------------------------------------------------------
+
+void SoundSystem::setTimer(SoundTimer timer, bool on)
+{
+    VbTimer *t = nullptr;
+    switch (timer) {
+    case SoundTimer::ReadTimer: t = &ReadTimer; break;
+    case SoundTimer::Timer3: t = &Timer3; break;
+    case SoundTimer::Timer4: t = &Timer4; break;
+    case SoundTimer::Timer5: t = &Timer5; break;
+    case SoundTimer::Timer6: t = &Timer6; break;
+    case SoundTimer::Timer7: t = &Timer7; break;
+    case SoundTimer::Timer9: t = &Timer9; break;
+    case SoundTimer::Timer10: t = &Timer10; break;
+    case SoundTimer::Timer12: t = &Timer12; break;
+    case SoundTimer::Timer11: t = &Timer11; break;
+    case SoundTimer::Timer19: t = &Timer19; break;
+    }
+    t->setEnabled(on);
+}
+
+void SoundSystem::applyMiniPause()
+{
+    const int item = readsettings::pauseIndex(m_s.Timer12Interval.toNumber());
+    if (item >= 0)
+        pauseClicked(12, item);
+    emit controlsChanged();
+}
+
+void SoundSystem::restorePlayerVolumes()
+{
+    for (MediaPlayer *p : {m_wmp1.get(), m_wmp2.get()})
+        if (p && p->volume() == 0)
+            p->setVolume(100);
+}
+
+std::optional<double> SoundSystem::playerPosition() const
+{
+    MediaPlayer *player = sentencePlayer();
+    if (!player || player->source().isEmpty())
+        return std::nullopt;
+    return player->position() / 1000.0;
+}
+
+double SoundSystem::playbackRate() const
+{
+    return m_wmp1 ? m_wmp1->rate() : 1.0;
+}
+
+void SoundSystem::setPlaybackRate(double rate)
+{
+    if (m_wmp1 && m_wmp1->rate() != rate)
+        toggleRate(); // the rate and the check marks of the thirteen speed menus
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "audio/soundcontrols.h"
-#include "audio/soundlinks.h"
+#include "audio/soundport.h"
+#include "state/ports.h"
 #include "core/vbtimer.h"
 #include "platform/mediaplayer.h"
 #include "platform/voice.h"
@@ -30,23 +31,22 @@ struct SoundDevices
 // player events, the read loop with its watcher and repeat timers, A-B repeat, speed,
 // the read-count and pause menus, and the engine switch. No widget: Form1 and the menu
 // holder show the state kept in controls() and call the procedures.
-class SoundSystem final : public QObject
+class SoundSystem final : public QObject, public SoundPort
 {
     Q_OBJECT
 
 public:
-    SoundSystem(Form1State &state, SoundDevices devices, SoundLinks links, ManualClock *clock = nullptr,
+    SoundSystem(Form1State &state, SoundDevices devices, const Ports &ports, ManualClock *clock = nullptr,
                 QObject *parent = nullptr);
     ~SoundSystem() override;
     Q_DISABLE_COPY_MOVE(SoundSystem)
 
     SoundControls &controls() { return m_c; }
-    SoundLinks &links() { return m_links; }
     EnglishSpeech &Form7() { return *m_form7; }
     ChineseSpeech &Form16() { return *m_form16; }
 
     // --- Engines --------------------------------------------------------------------------
-    bool backupEngine() const { return m_c.Option3; }
+    bool backupEngine() const override { return m_c.Option3; }
     // Loads the video window's two players (the default engine); sets WmpEnable to 1 when
     // they could be made. Unloading removes them.
     bool loadVideoForm();
@@ -60,26 +60,26 @@ public:
     MediaPlayer *sentencePlayer() const;
 
     // --- Sound facade ---------------------------------------------------------------------
-    void VoiceSet();
-    void NoteVoiceSet();
-    void VoiceOpen();
-    void VoiceSetPosition();
-    void VoicePlay();
-    void VoicePause();
-    void VoiceGetPosition();
-    void VoiceClose();
-    void WordSoundOpen();
-    void WordSoundStop();
-    void CloseTimer();
+    void VoiceSet() override;
+    void NoteVoiceSet() override;
+    void VoiceOpen() override;
+    void VoiceSetPosition() override;
+    void VoicePlay() override;
+    void VoicePause() override;
+    void VoiceGetPosition() override;
+    void VoiceClose() override;
+    void WordSoundOpen() override;
+    void WordSoundStop() override;
+    void CloseTimer() override;
     // "\Word\<first letter>\<word>.wav" for a word that is a safe file name, else empty.
     static QString wordSoundPath(const QString &word);
     // The record marks an untimed sentence of a self-made book.
     bool isUntimedSentence() const;
 
     // --- Read loop ------------------------------------------------------------------------
-    void SenPlayCommand_Click();
-    void SenPlaySound();
-    void AllReadCom();
+    void SenPlayCommand_Click() override;
+    void SenPlaySound() override;
+    void AllReadCom() override;
     void SenAutoRead();
     void AllNextSen();
     // Seek, play, watcher on, repeat timers off.
@@ -97,9 +97,9 @@ public:
     void continueMode(int mode);
 
     // --- A-B repeat -----------------------------------------------------------------------
-    void hms();
+    void hms() override;
     void abHover();
-    void endAB(); // caption "A-B", step 0, tip hidden
+    void endAB() override; // caption "A-B", step 0, tip hidden
 
     // --- Speed ----------------------------------------------------------------------------
     // A click on item index (0 常速, 1 慢速) of speed menu number menu (SpeedMenu).
@@ -121,9 +121,17 @@ public:
     void restoreReadMenus();
 
     // --- Engine switch --------------------------------------------------------------------
-    void ChangePlayMode();
+    void ChangePlayMode() override;
     void Option4MouseUp();
     void engineTipClicked();
+
+    // --- For the other subsystems -------------------------------------------------------
+    void setTimer(SoundTimer timer, bool on) override;
+    void applyMiniPause() override;
+    void restorePlayerVolumes() override;
+    std::optional<double> playerPosition() const override;
+    double playbackRate() const override;
+    void setPlaybackRate(double rate) override;
 
     // --- Timers of the loop ---------------------------------------------------------------
     VbTimer ReadTimer;  // 10 ms watcher
@@ -162,7 +170,7 @@ private:
 
     Form1State &m_s;
     SoundDevices m_devices;
-    SoundLinks m_links;
+    const Ports &m_ports;
     SoundControls m_c;
     std::unique_ptr<MediaPlayer> m_wmp1, m_wmp2, m_mci2, m_mci3;
     bool m_wmp1AutoStart = true;

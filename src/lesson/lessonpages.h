@@ -1,6 +1,7 @@
 #pragma once
 
-#include "lesson/lessonservices.h"
+#include "lesson/lessonport.h"
+#include "state/ports.h"
 
 #include <QObject>
 
@@ -15,14 +16,44 @@ struct Form1State;
 // Creates the lesson session, the course tree and the sentence page for the main window
 // and wires them: tree clicks open lessons, the session selects nodes, the hub hears of
 // opened lessons and changed sentences, the copy command reaches the clipboard.
-class LessonPages final : public QObject
+class LessonPages final : public QObject, public LessonPort
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LessonPages)
 
 public:
-    LessonPages(Form1State &state, const ProgramFolder &folder, AppHub &hub, LessonServices services,
+    LessonPages(Form1State &state, const ProgramFolder &folder, AppHub &hub, const Ports &ports,
                 QWidget *window);
+
+    // LessonPort
+    void LoadData() override;
+    bool TreeToNum() override;
+    void SaveData() override;
+    void msx() override;
+    void IntoNextLesson() override;
+    void IntoBackLesson() override;
+    void selectNode(int node) override;
+    bool lessonFileExists(int lesson) const override;
+    bool IsVideoBook() const override;
+    int bookVolume(const QString &book, qint64 lesson) const override;
+    void LoadSentence() override;
+    void SenFrist() override;
+    void SenNextCommand_Click() override;
+    void SenBackCommand_Click() override;
+    void SenBegainCommand_Click() override;
+    void CommandCaption() override;
+    void SenStudyAdd() override;
+    void showSentenceNote() override;
+    void reflowSentenceWords() override;
+    QString BasicLabel(int i) const override;
+    void setBasicLabel(int i, const QString &record) override;
+    int SenCountLabel() const override;
+    void setLabel2(const QStringList &records) override;
+    QString currentRecord() const override;
+    void setCurrentRecord(const QString &record) override;
+    QString senEnglishText() const override;
+    QString senChineseText() const override;
+    double lastSentenceEnd() const override;
 
     // Builds the tree from the built-in catalogue and the book lists (start-up, bkw).
     void bkw();
@@ -32,6 +63,9 @@ public:
     SentencePage *SenModePicture() const { return m_page; }
 
 private:
+    Form1State &m_state;
+    const ProgramFolder &m_folder;
+    const Ports &m_ports;
     LessonSession *m_session;
     TreeView1 *m_tree;
     SentencePage *m_page;

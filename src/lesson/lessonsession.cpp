@@ -1,6 +1,7 @@
 #include "lesson/lessonsession.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+#include "state/form1state.h"
 #include "core/records.h"
 #include "core/values.h"
 #include "core/vbtimer.h"
@@ -57,16 +58,16 @@ void SentenceWords::growTo(int count)
         ShowClickLabel.append(QString());
 }
 
-LessonSession::LessonSession(Form1State &state, const ProgramFolder &folder, LessonServices services,
+LessonSession::LessonSession(Form1State &state, const ProgramFolder &folder, const Ports &ports,
                              QObject *parent)
-    : QObject(parent), m_state(state), m_folder(folder), m_services(std::move(services))
+    : QObject(parent), m_state(state), m_folder(folder), m_ports(ports)
 {
     init(nullptr);
 }
 
-LessonSession::LessonSession(Form1State &state, const ProgramFolder &folder, LessonServices services,
+LessonSession::LessonSession(Form1State &state, const ProgramFolder &folder, const Ports &ports,
                              ManualClock *clock, QObject *parent)
-    : QObject(parent), m_state(state), m_folder(folder), m_services(std::move(services))
+    : QObject(parent), m_state(state), m_folder(folder), m_ports(ports)
 {
     init(clock);
 }
@@ -98,10 +99,10 @@ void LessonSession::init(ManualClock *clock)
         emit controlsChanged();
     });
     connect(m_playTimer, &VbTimer::timeout, this,
-            [this] { m_services.invoke(u"SenPlayCommand_Click"); });
+            [this] { m_ports.sound->SenPlayCommand_Click(); });
     connect(m_focusTimer, &VbTimer::timeout, this, [this] {
-        m_services.invoke(u"SetFoc");
-        m_services.invoke(u"SetMovieSize");
+        m_ports.modes->SetFoc();
+        m_ports.video->SetMovieSize();
     });
 
     // Tips and toasts start hidden; the word-ordering and dictation completion marks too.
@@ -153,18 +154,18 @@ bool LessonSession::saveText(const QString &path, const QString &text) const
 void LessonSession::message(const QString &text)
 {
     // A message box runs its own event loop: the 10 ms timers must not open another one.
-    if (m_inMessage || !m_services.message)
+    if (m_inMessage)
         return;
     m_inMessage = true;
     ++m_busy;
-    m_services.message(text);
+    m_ports.app->message(QStringLiteral("提示"), text);
     --m_busy;
     m_inMessage = false;
 }
 
 bool LessonSession::backup() const
 {
-    return m_services.backupEngine ? m_services.backupEngine() : m_state.PlayEngine == u"1";
+    return m_ports.sound->backupEngine();
 }
 
 QStringList LessonSession::selfMadeBooks() const
@@ -195,7 +196,7 @@ bool LessonSession::TreeToNum()
         return false;
     m_state.LessonIndex = position->lesson;
     m_state.CurrentBook = position->book;
-    m_services.invoke(u"DownLoadBook");
+    m_ports.download->DownLoadBook();
     return true;
 }
 
@@ -236,7 +237,7 @@ void LessonSession::treeNodeClicked(int index)
         const bool silentWordPage =
             mode == 6 && m_controls.value(QStringLiteral("Form2.RecordModeReadSet")).checkedItem == 0;
         if (mode == 9 || silentWordPage)
-            m_services.start(u"Timer11");
+            m_ports.sound->setTimer(SoundTimer::Timer11, true);
     }
     m_state.NoteReadSen = true;
 }
@@ -274,13 +275,13 @@ void LessonSession::msx()
         m_lastOpenedLesson = lessonIndex;
         m_lastOpenedBook = book;
         m_hasOpened = true;
-        m_services.invoke(u"ScrollTextPagesToTop");
+        m_ports.textPages->scrollToTop();
         if (text) {
             m_state.LessonData = *text;
             m_state.LastData = *text;
         }
         m_state.LessonData = lesson::normaliseLessonText(m_state.LessonData.toText());
-        m_services.invoke(u"LoadNotebook");
+        m_ports.notebook->loadNotebook();
         openRecording();
         displayBuild();
     }
@@ -298,8 +299,7 @@ void LessonSession::missingLessonFile()
     } else if (book.contains(selfMadeMark)) {
         message(QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子"
                                "（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
-        if (m_services.showAddSentence)
-            m_services.showAddSentence(m_state.PickBook.toText(), int(m_state.PickIndex.toInt()));
+        m_ports.authoring->showAddSentence(m_state.PickBook.toText(), int(m_state.PickIndex.toInt()));
     }
     if (m_hasOpened) {
         m_state.NodeIndex = m_lastOpenedNode;
@@ -311,7 +311,7 @@ void LessonSession::missingLessonFile()
 
 void LessonSession::openRecording()
 {
-    m_services.invoke(u"VoiceSet");
+    m_ports.sound->VoiceSet();
     const QString book = m_state.CurrentBook;
     const int lessonIndex = lessonNumber();
     const lesson::Recording recording = lesson::lessonRecording(m_video, book, lessonIndex);
@@ -324,19 +324,19 @@ void LessonSession::openRecording()
     switch (recording.kind) {
     case lesson::RecordingKind::ThreeLessonVideo:
     case lesson::RecordingKind::Video:
-        m_services.invoke(u"VoiceOpen");
+        m_ports.sound->VoiceOpen();
         if (!exists && lessonIndex > 1)
             message(missing);
         break;
     case lesson::RecordingKind::Mixed:
         if (!exists && lessonIndex > 1)
             message(missing);
-        m_services.invoke(u"VoiceOpen");
+        m_ports.sound->VoiceOpen();
         break;
     case lesson::RecordingKind::Notebook:
         break;
     case lesson::RecordingKind::Sound:
-        m_services.invoke(u"VoiceOpen");
+        m_ports.sound->VoiceOpen();
         if (exists || book.contains(selfMadeMark))
             break;
         if (m_state.TM18 == u"0") {
@@ -345,8 +345,7 @@ void LessonSession::openRecording()
                                    "如果语音文件既无法下载也无法朗读，请重新启动软件，或安装离线语音包。"));
             m_state.TM18 = QStringLiteral("1");
         }
-        if (m_services.startDownload)
-            m_services.startDownload(recording.path);
+        m_ports.download->startDownload(recording.path);
         break;
     }
 }
@@ -378,7 +377,7 @@ void LessonSession::displayBuild()
     m_controls.setCaption(QStringLiteral("Label1(299)"), QString::number(m_wordCount));
     buildSentences(records);
 
-    m_services.invoke(u"SetVScroll");
+    m_ports.textPages->SetVScroll();
     m_state.f = m_state.StartSenIndex.toInt();
     const int f = int(m_state.f.toInt());
     for (const char *next : {"SenNextCommand", "WordNextCommand", "WriteCommand(2)", "WriteSenNextCommand"})
@@ -393,15 +392,15 @@ void LessonSession::displayBuild()
         m_words.growTo(m_longest.LongestSenCaretCount);
 
     LoadSentence();
-    m_services.invoke(u"SenPlaySound");
-    m_services.invoke(u"ModeSelect");
+    m_ports.sound->SenPlaySound();
+    m_ports.modes->ModeSelect();
 
     const bool allPassed = m_writeCount == m_senCount;
     m_controls.setCaption(QStringLiteral("Label1(27)"),
                           QString::number(m_writeCount) + QStringLiteral(" / ") + QString::number(m_senCount));
     m_controls.setVisible(QStringLiteral("IconImage(36)"), allPassed);
     m_controls.setVisible(QStringLiteral("Label1(297)"), allPassed);
-    m_services.invoke(u"SetProgressPicture");
+    m_ports.dictation->SetProgressPicture();
     emit lessonOpened();
 }
 
@@ -469,9 +468,9 @@ void LessonSession::pageState()
     m_lessonEndBase = s1;
 
     switch (int(m_state.ClickMode.toInt())) {
-    case 1: m_services.invoke(u"PointChinese"); break;
-    case 2: m_services.invoke(u"PointEnglish"); break;
-    case 3: m_services.invoke(u"PointEnglishChinese"); break;
+    case 1: m_ports.textPages->PointChinese(); break;
+    case 2: m_ports.textPages->PointEnglish(); break;
+    case 3: m_ports.textPages->PointEnglishChinese(); break;
     default: break;
     }
     m_controls.setCaption(QStringLiteral("WriteText"), QString());
@@ -479,12 +478,19 @@ void LessonSession::pageState()
     if (mode == 5) {
         m_controls.setVisible(QStringLiteral("VideoReadCommand"), true);
         m_controls.setVisible(QStringLiteral("VideoPauseCommand"), false);
-        for (const char *step : {"ReadTimerOff", "VideoTimerOn", "VoiceSetPosition", "VideoReadCommand_Click"})
-            m_services.invoke(QString::fromLatin1(step));
+        m_ports.sound->setTimer(SoundTimer::ReadTimer, false);
+        m_ports.video->setVideoTimer(true);
+        m_ports.sound->VoiceSetPosition();
+        m_ports.video->VideoReadCommand_Click();
     }
-    for (const char *step : {"SetPos", "GetWord", "SetWordCommand", "SetAllOptionImage", "PlaceFloatingPanel",
-                             "ShowSentenceNumbers", "SetCurrentNext", "SetNoteVideo"})
-        m_services.invoke(QString::fromLatin1(step));
+    m_ports.video->SetPos();
+    m_ports.hints->GetWord();
+    m_ports.words->SetWordCommand();
+    m_ports.window->SetAllOptionImage();
+    m_ports.video->placeFloatingPanel();
+    m_ports.textPages->showSentenceNumbers();
+    m_ports.hints->SetCurrentNext();
+    m_ports.video->SetNoteVideo();
 
     const bool isNotebook = m_state.CurrentBook == notebook;
     const QString noteCaption = isNotebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
@@ -501,16 +507,18 @@ void LessonSession::pageState()
     if (m_state.AllSenCount.toInt() > m_state.LastSenCount.toInt())
         m_state.LastSenCount = m_state.AllSenCount;
 
-    m_services.start(u"Timer25(5)");
+    m_ports.modes->startTimer25(5);
     if (mode == 4)
-        m_services.start(u"Timer18");
-    m_services.invoke(u"LoadWordList");
-    m_services.invoke(u"ListMode");
+        m_ports.modes->startTimer18();
+    m_ports.words->LoadWordList();
+    m_ports.words->ListMode();
     if (mode == 6) {
-        for (const char *step : {"ClearWordPageBox", "SetFoc", "CloseTimer", "VoicePause"})
-            m_services.invoke(QString::fromLatin1(step));
+        m_ports.words->clearWordPageBox();
+        m_ports.modes->SetFoc();
+        m_ports.sound->CloseTimer();
+        m_ports.sound->VoicePause();
         m_state.NoteReadSen = false;
-        m_services.start(u"Timer19");
+        m_ports.sound->setTimer(SoundTimer::Timer19, true);
     }
     m_state.VideoSizeIndex = lesson::isVideoBookForZoom(m_video, m_state.CurrentBook, lessonNumber())
                                  ? m_state.CurrentVideoSize
@@ -522,26 +530,26 @@ void LessonSession::pageState()
     }
     auto windowSize = [&] {
         if (mode != 12)
-            m_services.invoke(m_state.WindowsMode == u"1" ? u"MaxCommand_Click" : u"WinSize");
+            m_state.WindowsMode == u"1" ? m_ports.window->MaxCommand_Click() : m_ports.window->WinSize();
     };
     windowSize();
     if (isNotebook) {
-        m_services.invoke(u"SetNoteTreeView");
+        m_ports.video->SetNoteTreeView();
         windowSize();
     } else {
-        m_services.invoke(u"SetBookTreeView");
+        m_ports.video->SetBookTreeView();
     }
-    for (const char *step : {"SetOptionPicture", "SetMovieSize"})
-        m_services.invoke(QString::fromLatin1(step));
+    m_ports.window->SetOptionPicture();
+    m_ports.video->SetMovieSize();
     if (mode == 5 && m_controls.caption(QStringLiteral("Form2.AllScreen")) == u"退出全屏") {
-        m_services.invoke(u"AllScr");
-        m_services.invoke(u"xdp");
+        m_ports.video->AllScr();
+        m_ports.video->xdp();
     }
-    m_services.invoke(u"SetMovieSize");
+    m_ports.video->SetMovieSize();
     if (isNotebook)
-        m_services.invoke(u"SetNoteTreeView");
-    m_services.start(u"Timer25(23)");
-    m_services.invoke(u"ClickText");
+        m_ports.video->SetNoteTreeView();
+    m_ports.modes->startTimer25(23);
+    m_ports.listening->ClickText();
 }
 
 // --- Bookkeeping ---------------------------------------------------------------------------
@@ -557,7 +565,7 @@ void LessonSession::LoadData()
     m_lastCountedKey.clear();
     msx();
     if (m_state.ShowLessonMode.toInt() == 1)
-        m_services.invoke(u"ShowKeySen");
+        m_ports.textPages->ShowKeySen();
     loadStudyList();
     --m_busy;
 }
@@ -586,7 +594,7 @@ void LessonSession::loadStudyList()
     const bool allPassed = m_writeCount == m_senCount;
     m_controls.setVisible(QStringLiteral("IconImage(36)"), allPassed);
     m_controls.setVisible(QStringLiteral("Label1(297)"), allPassed);
-    m_services.invoke(u"SetProgressPicture");
+    m_ports.dictation->SetProgressPicture();
 }
 
 void LessonSession::SaveData()
@@ -610,7 +618,7 @@ void LessonSession::SaveData()
     // In the key-sentence view the text pages first copy every shown record into its own
     // entry of the whole-lesson snapshot (setLabel2).
     if (m_state.ShowLessonMode.toInt() == 1)
-        m_services.invoke(u"SyncKeySentences");
+        m_ports.textPages->syncKeySentences();
     const bool keyView = m_state.ShowLessonMode.toInt() == 1 && !m_label2.isEmpty();
     const QString text = LessonFile::join(keyView ? m_label2 : records);
     m_state.LessonData = text;
@@ -640,10 +648,10 @@ void LessonSession::msr()
     LoadData();
     m_focusTimer->setEnabled(true);
     if (mode == 6 || mode == 9)
-        m_services.invoke(u"FirstNewWordOfLesson");
+        m_ports.words->firstNewWordOfLesson();
     m_controls.setVisible(QStringLiteral("Picture7(14)"), false);
     if (mode == 7)
-        m_services.invoke(u"SetFoc");
+        m_ports.modes->SetFoc();
 }
 
 void LessonSession::IntoBackLesson()

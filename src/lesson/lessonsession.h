@@ -2,7 +2,8 @@
 
 #include "lesson/coursetree.h"
 #include "lesson/lessonlogic.h"
-#include "lesson/lessonservices.h"
+#include "lesson/controlregistry.h"
+#include "state/ports.h"
 #include "lesson/recordings.h"
 #include "lesson/sentencerecord.h"
 
@@ -49,10 +50,10 @@ class LessonSession final : public QObject
     Q_DISABLE_COPY_MOVE(LessonSession)
 
 public:
-    LessonSession(Form1State &state, const ProgramFolder &folder, LessonServices services,
+    LessonSession(Form1State &state, const ProgramFolder &folder, const Ports &ports,
                   QObject *parent = nullptr);
     // Timers on virtual time (tests).
-    LessonSession(Form1State &state, const ProgramFolder &folder, LessonServices services,
+    LessonSession(Form1State &state, const ProgramFolder &folder, const Ports &ports,
                   ManualClock *clock, QObject *parent = nullptr);
     ~LessonSession() override;
 
@@ -92,6 +93,8 @@ public:
     // Shows (flag 1) or hides the Chinese line and the annotation after SenChineseCheck
     // was set elsewhere (the menu holder's item).
     void showSenChinese(int flag);
+    // The Chinese read aloud shows the note box (and its picture when the note is empty).
+    void showSentenceNote();
     // A click on the Chinese line: hides it and the annotation for this sentence only.
     void SenChineseLabel_Click();
     // A click on the mask line: shows the Chinese line and the annotation again.
@@ -193,7 +196,7 @@ private:
 
     Form1State &m_state;
     const ProgramFolder &m_folder;
-    LessonServices m_services;
+    const Ports &m_ports;
     ControlRegistry m_controls;
     CourseTree m_tree;
     VideoCourseData m_video;

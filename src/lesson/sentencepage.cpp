@@ -1,6 +1,6 @@
 #include "lesson/sentencepage.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "lesson/lessonlogic.h"
 #include "lesson/lessonsession.h"
 

@@ -1,7 +1,8 @@
 // LessonSession: making a sentence current on every page, and the sentence navigation.
 #include "lesson/lessonsession.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+#include "state/form1state.h"
 #include "core/values.h"
 #include "core/vbtimer.h"
 #include "lesson/sentencerecord.h"
@@ -90,7 +91,7 @@ void LessonSession::stageFirst()
     if (!marked)
         m_controls.setVisible(QStringLiteral("Picture7(58)"), false);
     if (!backup())
-        m_services.invoke(u"RepairPlayerVolumes");
+        m_ports.sound->restorePlayerVolumes();
     if (m_state.CurrentBook == notebook)
         notebookRecording();
     const int f = int(m_state.f.toInt());
@@ -122,11 +123,11 @@ void LessonSession::notebookRecording()
     m_state.NoteLessonIndex = origin.lesson;
     const QString source = origin.book + origin.lesson;
     if (source != m_state.LastSen.toText()) {
-        m_services.invoke(u"NoteVoiceSet");
+        m_ports.sound->NoteVoiceSet();
         const int lessonIndex = int(values::numberFromText(origin.lesson));
         const lesson::Recording recording = lesson::noteRecording(m_video, origin.book, lessonIndex);
         m_state.GetCurrentPath = programPath(recording.path);
-        m_services.invoke(u"VoiceOpen");
+        m_ports.sound->VoiceOpen();
         if (!fileExists(recording.path)) {
             if (recording.kind == lesson::RecordingKind::ThreeLessonVideo && lessonIndex > 1)
                 message(QStringLiteral("当前课程“") + origin.book + u' ' + m_tree.text(int(m_state.NodeIndex.toInt()))
@@ -139,8 +140,8 @@ void LessonSession::notebookRecording()
         m_state.LastSen = source;
     }
     if (m_state.ViewMode.toInt() == 1) {
-        m_services.invoke(u"SetNoteVideo");
-        m_services.invoke(u"SetNoteTreeView");
+        m_ports.video->SetNoteVideo();
+        m_ports.video->SetNoteTreeView();
     }
 }
 
@@ -192,7 +193,7 @@ void LessonSession::BuildSentenceWords()
     m_words.SenWordCount = int(tokens.size());
     m_words.BlankWordCount = tiles;
     m_state.SenWordCount = int(tokens.size());
-    m_services.invoke(u"ShowClickSet");
+    m_ports.listening->ShowClickSet();
 }
 
 // --- Texts -----------------------------------------------------------------------------------
@@ -226,14 +227,14 @@ void LessonSession::stageTexts()
 
     m_controls.setCaption(QStringLiteral("WriteWordText"), QString());
     m_controls.setVisible(QStringLiteral("WordCuePicture"), false);
-    m_services.invoke(u"SetCueStart");
+    m_ports.hints->SetCueStart();
     m_state.StartSenIndex = f;
     if (m_state.WriteTestMode.toInt() == 1)
         m_controls.setVisible(QStringLiteral("Picture7(35)"), m_state.S4 == u"1");
     if (m_controls.value(QStringLiteral("Form2.BackTestSet(1)")).checkedItem == 1)
         m_controls.setVisible(QStringLiteral("Picture7(42)"), m_state.S4 == u"1");
-    m_services.invoke(u"SetWriteSenSize");
-    m_services.invoke(u"SetCnTop");
+    m_ports.dictation->SetWriteSenSize();
+    m_ports.words->SetCnTop();
 
     const QString counter = QString::number(f) + QStringLiteral(" / ") + QString::number(m_state.AllSenCount.toInt());
     for (const char *label : {"Label1(9)", "Label1(83)", "Label1(10)", "Label1(43)", "Label1(71)", "Label1(20)"})
@@ -242,16 +243,16 @@ void LessonSession::stageTexts()
     for (const char *label : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
         m_controls.setCaption(name(label), QStringLiteral("0"));
     m_controls.setCaption(QStringLiteral("SenFractionLabel"), QStringLiteral("100"));
-    m_services.invoke(u"HideWordCard");
+    m_ports.dictionary->hideWordCard();
 
     const lesson::FullTextSpan span = lesson::fullTextSpan(m_fullText, f);
     m_senWordBase = span.found ? span.SenWordBase : 0;
-    m_services.invoke(u"FindNextWrite");
+    m_ports.dictation->FindNextWrite();
     const int mode = int(m_state.ModeIndex.toInt());
     if (mode != 3)
-        m_services.invoke(u"TextSen");
+        m_ports.textPages->TextSen();
     if (mode != 1)
-        m_services.invoke(u"AllSen");
+        m_ports.textPages->AllSen();
 }
 
 // --- Controls ----------------------------------------------------------------------------------
@@ -279,34 +280,34 @@ void LessonSession::setNavigationButtons()
 
 void LessonSession::stageControls()
 {
-    m_services.invoke(u"SetVideoArea");
+    m_ports.video->setVideoArea();
     setNavigationButtons();
     m_controls.setEnabled(QStringLiteral("WriteCommand(5)"), true);
     m_controls.setEnabled(QStringLiteral("WriteCommand(6)"), false);
     const int mode = int(m_state.ModeIndex.toInt());
     if (!backup() && mode == 5 && m_controls.caption(QStringLiteral("Form2.AllScreen")) != u"退出全屏")
-        m_services.invoke(u"PlaceVideoWindow");
-    m_services.invoke(u"OrderSenRes");
-    m_services.invoke(u"FindNextBack");
+        m_ports.video->placeVideoWindow();
+    m_ports.listening->OrderSenRes();
+    m_ports.dictation->FindNextBack();
     for (const char *tip : {"Picture7(1)", "Picture7(2)", "Picture7(6)", "Picture7(39)", "Picture7(33)"})
         m_controls.setVisible(name(tip), false);
     m_controls.setCaption(QStringLiteral("BackText"), QString());
-    m_services.invoke(u"SetWritePicture");
-    m_services.invoke(u"SetMiniMode");
+    m_ports.dictation->SetWritePicture();
+    m_ports.modes->SetMiniMode();
     m_controls.setCaption(QStringLiteral("Form2.MiniPause"), QStringLiteral("暂停"));
     m_controls.setCaption(QStringLiteral("ABReadCommand"), QStringLiteral("A-B"));
     if (mode == 9 || mode == 6)
-        m_services.start(u"Timer19");
+        m_ports.sound->setTimer(SoundTimer::Timer19, true);
     if (mode == 4 && m_state.AutoCueMode.toInt() == 0)
-        m_services.start(u"Timer25(9)");
+        m_ports.modes->startTimer25(9);
     m_controls.setVisible(QStringLiteral("WriteCommand(4)"), m_state.WriteTestMode.toInt() != 0);
-    m_services.invoke(u"SetCurrentNext");
+    m_ports.hints->SetCurrentNext();
 
     const bool last = !m_controls.isEnabled(QStringLiteral("SenNextCommand"));
     for (const char *end : {"SenBegainCommand", "WriteModeCommand(3)", "OrderModeCommand(0)", "WordBegainCommand"})
         m_controls.setVisible(name(end), last);
     if (m_controls.isVisible(QStringLiteral("RecordStopCommand"))) {
-        m_services.invoke(u"RecordStopCommand_Click");
+        m_ports.speech->RecordStopCommand_Click();
         m_controls.setEnabled(QStringLiteral("UserVoiceCommand"), true);
     }
     m_controls.setVisible(QStringLiteral("RecordCommand"), true);
@@ -350,7 +351,7 @@ void LessonSession::stageShowFlags()
     for (const char *label : {"Label1(114)", "Label1(115)", "Label1(117)", "Label1(119)", "Label1(121)",
                               "Label1(151)", "Label1(122)"})
         m_controls.setCaption(name(label), mask);
-    m_services.invoke(u"SetChineseLabel");
+    m_ports.window->SetChineseLabel();
 
     applyShowFlag(QStringLiteral("Form2.ClickSetChinese"), QStringLiteral("ClickWordChineseLabel"),
                   QStringLiteral("Label1(122)"), int(m_state.ClickChineseCheck.toInt()));
@@ -390,7 +391,7 @@ void LessonSession::stageShowFlags()
     }
     CommandCaption();
     if (m_state.ModeIndex.toInt() == 7)
-        m_services.invoke(u"ResetSentenceCheck");
+        m_ports.dictation->resetSentenceCheck();
 }
 
 // --- Repeat intervals ---------------------------------------------------------------------------------
@@ -411,8 +412,6 @@ void LessonSession::stageIntervals()
             continue;
         m_controls[name(row.menu)].checkedItem = lesson::intervalItem(code);
         m_repeatIntervals.insert(name(row.timer), *ms);
-        if (m_services.setRepeatInterval)
-            m_services.setRepeatInterval(name(row.timer), *ms);
     }
 }
 
@@ -432,13 +431,13 @@ void LessonSession::stageClosing()
         m_lastMerged = lesson::lastMergedRecord(BasicLabel(f - 1), current);
     const int mode = int(m_state.ModeIndex.toInt());
     if (mode == 5)
-        m_services.invoke(u"xdp");
+        m_ports.video->xdp();
     m_controls.setVisible(QStringLiteral("ModeShape(31)"), false);
-    m_services.invoke(u"OrderRes");
+    m_ports.listening->OrderRes();
     if (mode == 8)
-        m_services.invoke(u"ClickModeRest");
+        m_ports.listening->ClickModeRest();
     m_controls.setVisible(QStringLiteral("Picture7(57)"), false);
-    m_services.invoke(u"SetUseNum");
+    m_ports.dictation->SetUseNum();
     m_controls.setCaption(QStringLiteral("Label1(89)"), QStringLiteral("*"));
     m_controls.setCaption(QStringLiteral("Label1(153)"), QStringLiteral("*"));
     m_currentStudyKey = m_state.NodeIndex.toText() + m_state.StartSenIndex.toText();
@@ -466,8 +465,7 @@ void LessonSession::SenStudyAdd()
         SaveData();
     }
     m_lastCountedKey = m_currentStudyKey;
-    if (m_services.sentenceCounted)
-        m_services.sentenceCounted(m_currentStudyKey);
+    m_ports.progress->sentenceCounted(m_currentStudyKey);
     emit controlsChanged();
 }
 
@@ -485,8 +483,8 @@ void LessonSession::SenNextCommand_Click()
             m_controls.setEnabled(name(button), false);
     }
     LoadSentence();
-    m_services.invoke(u"GetWord");
-    m_services.invoke(u"SenPlaySound");
+    m_ports.hints->GetWord();
+    m_ports.sound->SenPlaySound();
 }
 
 void LessonSession::SenBackCommand_Click()
@@ -500,8 +498,8 @@ void LessonSession::SenBackCommand_Click()
             m_controls.setEnabled(name(button), false);
     }
     LoadSentence();
-    m_services.invoke(u"GetWord");
-    m_services.invoke(u"SenPlaySound");
+    m_ports.hints->GetWord();
+    m_ports.sound->SenPlaySound();
     for (const char *button : nextGroup)
         m_controls.setEnabled(name(button), true);
     emit controlsChanged();
@@ -511,24 +509,24 @@ void LessonSession::SenFrist()
 {
     if (m_state.WriteTestMode.toInt() == 1 && m_state.ModeIndex.toInt() == 4
         && m_controls.isVisible(QStringLiteral("ResultsPicture")))
-        m_services.invoke(u"imk");
+        m_ports.dictation->imk();
     m_state.f = 1;
     for (const char *button : nextGroup)
         m_controls.setEnabled(name(button), true);
     for (const char *button : previousGroup)
         m_controls.setEnabled(name(button), false);
     LoadSentence();
-    m_services.invoke(u"GetWord");
+    m_ports.hints->GetWord();
     m_playTimer->setEnabled(true);
     if (m_state.ModeIndex.toInt() == 7)
-        m_services.invoke(u"SetFoc");
+        m_ports.modes->SetFoc();
 }
 
 void LessonSession::SenBegainCommand_Click()
 {
     if (m_state.WriteTestMode.toInt() == 1 && m_state.ModeIndex.toInt() == 4
         && m_controls.isVisible(QStringLiteral("ResultsPicture")))
-        m_services.invoke(u"imk");
+        m_ports.dictation->imk();
     if (m_autoNextLesson)
         IntoNextLesson();
     else
@@ -562,8 +560,7 @@ QString LessonSession::SenCopyTo() const
 
 void LessonSession::copySentence()
 {
-    if (m_services.copyToClipboard)
-        m_services.copyToClipboard(SenCopyTo());
+    m_ports.app->copyToClipboard(SenCopyTo());
 }
 
 void LessonSession::toggleSenChinese()
@@ -584,9 +581,16 @@ void LessonSession::showSenChinese(int flag)
     emit controlsChanged();
 }
 
+void LessonSession::showSentenceNote()
+{
+    m_controls.setVisible(QStringLiteral("NoneNotePicture"), m_controls.caption(QStringLiteral("SenNoteText")).isEmpty());
+    m_controls.setVisible(QStringLiteral("SenNoteText"), true);
+    emit controlsChanged();
+}
+
 void LessonSession::SenChineseLabel_Click()
 {
-    m_services.invoke(u"HideWordCard");
+    m_ports.dictionary->hideWordCard();
     m_controls.setVisible(QStringLiteral("SenChineseLabel"), false);
     m_controls.setVisible(QStringLiteral("Label1(114)"), true);
     m_controls.setVisible(QStringLiteral("NoneNotePicture"), false);

@@ -1,7 +1,7 @@
 #include "menus/form2.h"
 
-#include "app/apphub.h"
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
 #include "menus/optionmenu.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settingswriter.h"
-#include "app/variant.h"
+#include "state/settingswriter.h"
+#include "state/variant.h"
 
 #include <QHash>
 #include <QStringList>

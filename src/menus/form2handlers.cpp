@@ -2,8 +2,8 @@
 // subsystems follows through itemChosen, which every click emits after its handler.
 #include "menus/form2.h"
 
-#include "app/apphub.h"
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
 
 namespace {
 

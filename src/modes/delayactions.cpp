@@ -79,7 +79,7 @@ void DelayActions::Timer25_Timer(int index)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     Timer25 &t = m_ctx.timers;
     switch (index) {
     case 0: case 3: case 8: holdHint(index); break;
@@ -90,8 +90,8 @@ void DelayActions::Timer25_Timer(int index)
         for (const char16_t *n : {u"Picture7(19)", u"Picture7(28)", u"Picture7(29)"})
             c.hide(n);
         break;
-    case 5: sv.invoke(u"SetVideoFormPos"); break;
-    case 6: sv.invoke(u"WordSoundOpen"); break;
+    case 5: sv.video->SetVideoFormPos(); break;
+    case 6: sv.sound->WordSoundOpen(); break;
     case 7:
         c.hide(u"Picture7(17)");
         c.hide(u"Picture7(15)");
@@ -107,19 +107,19 @@ void DelayActions::Timer25_Timer(int index)
     case 10: case 29: ReadWord(); break;
     case 11: wordLoop(); break;
     case 12: sentenceLoop(); break;
-    case 13: sv.invoke(u"WordReadImage.Idle"); break;
+    case 13: sv.words->showWordReading(false); break;
     case 14:
-        sv.invoke(u"WordInLesson");
+        sv.words->WordInLesson();
         ReadWord();
-        sv.invoke(u"WordReadImage.Reading");
+        sv.words->showWordReading(true);
         t.start(13);
         break;
     case 20: mbw(); break;
     case 21: mbl(); break;
     case 22:
         s.ShowLessonMode = 0;
-        sv.check(u"Form2.ShowTextMode(0)", true);
-        sv.check(u"Form2.ShowTextMode(1)", false);
+        sv.menus->setChecked(u"ShowTextMode", 0, true);
+        sv.menus->setChecked(u"ShowTextMode", 1, false);
         for (const char16_t *n : {u"Form2.ShowKeySen", u"Form2.SetKeySen", u"Form2.ymk(0)", u"Form2.ymk(1)",
                                   u"Form2.ymk(2)", u"Form2.ymk(3)", u"Form2.ymk(4)", u"Form2.ymk(7)",
                                   u"Form2.ShowTextMode(3)"})
@@ -127,22 +127,25 @@ void DelayActions::Timer25_Timer(int index)
         break;
     case 23:
         if (!m_ctx.backupEngine() && m_ctx.mode() == 5 && c.caption(u"Form2.AllScreen") == QStringLiteral("退出全屏")) {
-            sv.invoke(c.caption(u"VideoForm.Text1") == QStringLiteral("显示工具栏") ? u"Form2.AllBar" : u"Form2.AllScr");
-            sv.invoke(u"xdp");
+            if (c.caption(u"VideoForm.Text1") == QStringLiteral("显示工具栏"))
+                sv.video->AllBar();
+            else
+                sv.video->AllScr();
+            sv.video->xdp();
         }
         break;
     case 26:
         if (!s.WordEditMode)
-            sv.invoke(u"WordPictureForm.Hide");
+            sv.dictionary->hideWordCard();
         break;
     case 27:
-        sv.invoke(u"SenPlayCommand_Click");
-        sv.invoke(u"SenPlayCommand_Click");
+        sv.sound->SenPlayCommand_Click();
+        sv.sound->SenPlayCommand_Click();
         break;
     case 33: cardLayout(); break;
     case 34: case 36: case 37: case 39: case 40: case 41: case 42: openWordPage(index); break;
     case 38: dictionaryStep(); break;
-    case 45: sv.invoke(u"SenStudyAdd"); break;
+    case 45: sv.lesson->SenStudyAdd(); break;
     default: break;
     }
 }
@@ -151,9 +154,9 @@ void DelayActions::holdHint(int index)
 {
     Controls &c = m_ctx.controls;
     if (index == 0) {
-        m_ctx.services.invoke(u"WriteCueMode");
+        m_ctx.ports.dictation->WriteCueMode();
     } else if (index == 3) {
-        m_ctx.services.invoke(u"SetShowEnglish");
+        m_ctx.ports.hints->SetShowEnglish();
         const qint64 cover = c.colour(u"Label1(220)", Controls::Colour::Back);
         for (int k = 1; k <= int(m_ctx.state.SenWordCount.toInt()); ++k) {
             const QString label = element(u"BackLabel", k);
@@ -176,15 +179,15 @@ void DelayActions::repeatStep(int index)
     case 31: t.start(32); break;
     case 43: t.start(44); break;
     case 15:
-        m_ctx.services.invoke(u"WriteNextText");
+        m_ctx.ports.dictation->WriteNextText();
         s.HoldRepeated = true;
         break;
-    case 16: m_ctx.services.invoke(u"WriteBackText"); break;
+    case 16: m_ctx.ports.dictation->WriteBackText(); break;
     case 32:
         if (m_ctx.controls.isEnabled(u"WriteCommand(5)")) {
             s.WordStepHeld = true;
             m_ctx.controls.setFocus(u"WriteWordModePicture");
-            m_ctx.services.invoke(u"WritWordNext");
+            m_ctx.ports.dictation->WritWordNext();
         } else {
             s.WordStepHeld = false;
             t.stop(32);
@@ -201,7 +204,7 @@ void DelayActions::fillLetterStep()
     s.HoldRepeated = true;
     s.NoteReadSen = false;
     s.NextKeyMode = 6;
-    m_ctx.services.invoke(u"WordPictureForm.Hide");
+    m_ctx.ports.dictionary->hideWordCard();
     if (!c.isVisible(u"Picture7(0)")) {
         c.setEnabled(u"Command9", true);
         s.FillLetterCount += 1;
@@ -209,7 +212,7 @@ void DelayActions::fillLetterStep()
         c.setCaption(u"CurrentWordWriteText", word.left(s.FillLetterCount));
         if (c.isVisible(u"Picture7(0)"))
             c.setCaption(u"CurrentWordWriteText", word);
-        m_ctx.services.invoke(u"CurrentWordWriteText.CaretToEnd");
+        m_ctx.ports.dictation->caretToEnd();
     }
     c.setEnabled(u"Command7(2)", !c.caption(u"CurrentWordWriteText").isEmpty());
     m_switch.SetFoc();
@@ -219,7 +222,7 @@ void DelayActions::wordLoop()
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     s.PlayStateNum = s.PlayStateNum.toInt() + 1;
     if (s.PlayStateNum.toNumber() < s.WordReadCount.toNumber()) {
         ReadWord();
@@ -227,9 +230,9 @@ void DelayActions::wordLoop()
     }
     s.NoteReadSen = true;
     s.PlayStateNum = 0;
-    if (!sv.holds(u"Form2.RecordModeReadSet(0)")) {
+    if (!sv.menus->checked(u"RecordModeReadSet", 0)) {
         s.PickReadSen = true;
-        sv.invoke(u"SenPlayCommand_Click");
+        sv.sound->SenPlayCommand_Click();
         if (s.WordAutoMode) {
             c.setColour(u"Label1(144)", Controls::Colour::Fore, Black);
             c.setCaption(u"Label1(144)", c.caption(u"WordPictureForm.WordChineseTextLabel"));
@@ -239,27 +242,27 @@ void DelayActions::wordLoop()
             c.hide(u"Label1(151)");
         }
     } else if (s.WordAutoMode) {
-        if (!m_ctx.press(u"Command1", u"Command1_Click"))
-            sv.invoke(u"Command6_Click");
-        sv.invoke(u"WordView");
+        if (!m_ctx.press(u"Command1", [this] { m_ctx.ports.hints->Command1_Click(); }))
+            sv.hints->Command6_Click();
+        sv.words->WordView();
     }
 }
 
 void DelayActions::sentenceLoop()
 {
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (s.CurrentReadCount.toNumber() < s.RecordReadCount.toNumber()) {
-        sv.invoke(u"VoiceSetPosition");
-        sv.invoke(u"VoicePlay");
-        sv.timer(u"ReadTimer", true);
-        sv.invoke(u"CloseTimer");
+        sv.sound->VoiceSetPosition();
+        sv.sound->VoicePlay();
+        sv.sound->setTimer(SoundTimer::ReadTimer, true);
+        sv.sound->CloseTimer();
         m_ctx.timers.stop(11);
         m_ctx.timers.stop(12);
     } else if (s.TM14 == QStringLiteral("0")) {
-        sv.invoke(u"WordNextSen");
+        sv.words->WordNextSen();
     } else {
-        sv.invoke(u"Form16.Command1_Click");
+        sv.speech->chineseReadClick();
     }
 }
 
@@ -270,7 +273,7 @@ void DelayActions::wholeSentence()
     if (m_ctx.mode() != 8)
         return;
     if (s.ClickAllShown) {
-        m_ctx.services.invoke(u"ClickModeRest");
+        m_ctx.ports.listening->ClickModeRest();
         return;
     }
     const qint64 page = c.colour(u"AllWordTextPicture", Controls::Colour::Back);

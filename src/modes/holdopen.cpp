@@ -16,7 +16,7 @@ struct HoldMember
     bool fullText;
     bool startsDictionary;
     enum Read { Always, IfCurrentWordRead, Never } read;
-    const char16_t *entry; // nullptr for none
+    void (WordsPort::*entry)(); // nullptr for none
     bool sck;
     bool finalFocus;
 };
@@ -24,8 +24,8 @@ struct HoldMember
 const HoldMember Members[] = {
     {34, 9, true, true, true, false, HoldMember::IfCurrentWordRead, nullptr, false, true},
     {39, 6, true, true, true, true, HoldMember::Always, nullptr, false, true},
-    {36, 9, false, false, false, false, HoldMember::IfCurrentWordRead, u"IntoWordMode", false, false},
-    {40, 6, false, false, false, false, HoldMember::Always, u"IntoRecord", false, false},
+    {36, 9, false, false, false, false, HoldMember::IfCurrentWordRead, &WordsPort::IntoWordMode, false, false},
+    {40, 6, false, false, false, false, HoldMember::Always, &WordsPort::IntoRecord, false, false},
     {37, 9, true, false, false, false, HoldMember::Always, nullptr, true, true},
     {41, 6, false, false, false, true, HoldMember::Always, nullptr, true, true},
     {42, 6, true, false, false, true, HoldMember::Never, nullptr, true, true},
@@ -43,9 +43,9 @@ void DelayActions::openWordPage(int index)
         return;
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (member->leavesFullScreen && m_ctx.mode() == 5 && c.caption(u"Form2.AllScreen") == QStringLiteral("退出全屏"))
-        sv.invoke(u"Form2.xxcc");
+        sv.video->xxcc();
     if (member->leavesMini && m_ctx.mode() == 12 && miniCloseForPage)
         miniCloseForPage();
     if (member->fullText && !fullTextSelection())
@@ -53,14 +53,14 @@ void DelayActions::openWordPage(int index)
     if (member->startsDictionary)
         m_ctx.timers.start(38);
     if (member->read == HoldMember::Always
-        || (member->read == HoldMember::IfCurrentWordRead && sv.holds(u"Form2.CurrentWordRead")))
+        || (member->read == HoldMember::IfCurrentWordRead && sv.menus->checked(u"CurrentWordRead")))
         ReadWord();
     s.ModeIndex = member->page;
     m_switch.ModeSelect();
     m_switch.SetFoc();
     m_switch.SetTabMarker(member->page);
     if (member->entry)
-        sv.invoke(member->entry);
+        (sv.words->*member->entry)();
     c.show(member->page == 9 ? u"Picture7(59)" : u"Picture7(63)");
     c.hide(u"Picture7(49)");
     if (index == 36 || index == 40) {
@@ -69,7 +69,7 @@ void DelayActions::openWordPage(int index)
         c.hide(u"Picture7(71)");
     }
     if (member->sck)
-        sv.invoke(u"sck");
+        sv.video->sck();
     if (member->finalFocus)
         m_switch.SetFoc();
 }
@@ -78,7 +78,7 @@ bool DelayActions::fullTextSelection()
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     const int count = int(s.AllWordCount.toInt());
     QStringList captions{QString()};
     for (int i = 1; i <= count; ++i)
@@ -94,18 +94,18 @@ bool DelayActions::fullTextSelection()
         c.setVisible(element(u"AllWordLine", i), i >= std::max(1, sel.base) && i <= sel.end);
     s.f = sel.sentence;
     s.AllSenBase = sel.base;
-    sv.invoke(u"LoadSentence");
+    sv.lesson->LoadSentence();
     s.TokenIndex = sel.tokenIndex();
     m_ctx.getWordToken(sel.tokenIndex());
-    sv.invoke(u"SetAllKeyWord");
+    sv.words->SetAllKeyWord();
     s.UserWordIndex = s.TokenIndex;
-    sv.invoke(u"GetWord");
-    sv.timer(u"ReadTimer", false);
+    sv.hints->GetWord();
+    sv.sound->setTimer(SoundTimer::ReadTimer, false);
     s.TokenIndex = sel.tokenIndex();
     if (m_ctx.getWordToken(sel.tokenIndex()))
         s.CurrentWord = s.TokenWord;
-    sv.invoke(u"FindCurrentWord");
-    sv.invoke(u"VoicePause");
+    sv.dictionary->FindCurrentWord();
+    sv.sound->VoicePause();
     return true;
 }
 
@@ -114,9 +114,9 @@ void DelayActions::dictionaryStep()
     Form1State &s = m_ctx.state;
     const QString head = m_ctx.controls.caption(u"Label1(142)");
     if (head.contains(u' ') || head.contains(u'-'))
-        m_ctx.services.invoke(u"WordPictureSet");
+        m_ctx.ports.dictionary->WordPictureSet();
     s.CurrentDic = s.CurrentWord;
-    m_ctx.services.invoke(u"FindDic");
+    m_ctx.ports.dictionary->FindDic();
 }
 
 void DelayActions::cardLayout()
@@ -137,7 +137,7 @@ void DelayActions::cardLayout()
         c.setWidth(u"WordPictureForm", need);
         c.setWidth(u"WordPictureForm.ModeShape(2)", need);
         s.CardTextWidth = need - 90 * r;
-        m_ctx.services.invoke(u"bmr");
+        m_ctx.ports.dictionary->bmr();
         if (formRow) {
             c.setTop(u"WordPictureForm.Picture7(47)", last().bottom() + 60 * r);
             c.setHeight(u"WordPictureForm", c.rect(u"WordPictureForm.Picture7(47)").bottom() + 30 * r);

@@ -44,40 +44,43 @@ void IconDispatch::pressedLook(int index, double d)
 
 void IconDispatch::doneBadge()
 {
-    m_ctx.services.inform(QStringLiteral("提示"), QStringLiteral("该句已拼写完成"));
-    m_ctx.services.invoke(u"ShowResults");
+    m_ctx.ports.app->message(QStringLiteral("提示"), QStringLiteral("该句已拼写完成"));
+    m_ctx.ports.progress->ShowResults();
 }
 
 void IconDispatch::IconImage_DblClick(int index)
 {
     if (index == 20)
-        m_ctx.services.invoke(m_ctx.controls.isVisible(u"MaxCommand") ? u"MaxCommand_Click" : u"NormalCommand_Click");
+        if (m_ctx.controls.isVisible(u"MaxCommand"))
+            m_ctx.ports.window->MaxCommand_Click();
+        else
+            m_ctx.ports.window->NormalCommand_Click();
 }
 
 void IconDispatch::IconImage_MouseDown(int index, int button, double x, double y)
 {
     Q_UNUSED(button);
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (index == 35)
-        sv.show(u"Form25");
+        sv.progress->showForm25();
     if (index == 25)
-        sv.show(u"Form23");
+        sv.progress->showForm23();
     if (index == 64 || index == 66 || index == 67)
-        sv.invoke(u"skl");
+        sv.words->skl();
     if (index == 20) {
         m_ctx.state.DragX = float(x);
         m_ctx.state.DragY = float(y);
     }
     if (index == 33)
-        sv.invoke(u"IconImage(33).Read_1");
+        sv.words->pressReadIcon(true);
     if (index == 17)
-        sv.popupMenu(u"Form2.MiniSet");
+        sv.menus->popup(u"MiniSet", false);
     if (index == 34 || index == 35 || index == 36)
         pressedLook(index, 15);
     if (index == 55 || index == 56)
         doneBadge();
     if (index == 18)
-        sv.show(u"Form17");
+        sv.speech->showForm17();
 }
 
 void IconDispatch::IconImage_MouseMove(int index, int button, double x, double y)
@@ -89,7 +92,7 @@ void IconDispatch::IconImage_MouseMove(int index, int button, double x, double y
     if (index >= 39 && index <= 53)
         starTip(index);
     if (index == 20)
-        m_ctx.services.invoke(u"Form1.ArrowPointer");
+        m_ctx.ports.modes->setPointer(u"Form1", Qt::ArrowCursor);
     if (index == 64)
         frequencyTip(true);
 }
@@ -101,18 +104,18 @@ void IconDispatch::IconImage_MouseUp(int index, int button, double x, double y)
     Q_UNUSED(y);
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     switch (index) {
     case 32:
         c.setCaption(u"Text1(3)", QString());
         s.RecordLetterCount = 0;
         break;
     case 2:
-        sv.invoke(u"VoicePause");
-        sv.invoke(u"WordHelp");
+        sv.sound->VoicePause();
+        sv.words->WordHelp();
         break;
-    case 26: sv.invoke(u"ShowResults"); break;
-    case 28: sv.inform(QStringLiteral("提示"), QStringLiteral("当前句为重点句")); break;
+    case 26: sv.progress->ShowResults(); break;
+    case 28: sv.app->message(QStringLiteral("提示"), QStringLiteral("当前句为重点句")); break;
     case 23:
         c.setCaption(u"WriteWordText", QString());
         s.WriteLetterCount = 0;
@@ -120,9 +123,9 @@ void IconDispatch::IconImage_MouseUp(int index, int button, double x, double y)
         c.hide(u"Picture7(37)");
         break;
     case 33:
-        sv.invoke(u"IconImage(33).Read_0");
-        sv.invoke(u"VoicePause");
-        sv.invoke(u"ReadWord");
+        sv.words->pressReadIcon(false);
+        sv.sound->VoicePause();
+        sv.modes->ReadWord();
         break;
     case 13:
         if (c.isVisible(u"Picture7(6)")) {
@@ -157,7 +160,7 @@ void IconDispatch::placeVideoWindow()
     const double r = m_ctx.r();
     const QRectF w = c.rect(u"Form1");
     if (m_ctx.mode() == 12) {
-        m_ctx.services.invoke(u"VideoForm.Hide");
+        m_ctx.ports.video->showVideoWindow(false);
     } else if (m_ctx.mode() == 5) {
         c.setLeft(u"VideoForm", w.left() + c.rect(u"VideoModePicture").left() + 75 * r);
         c.setTop(u"VideoForm", w.top() + 1385 * r);
@@ -179,8 +182,8 @@ void IconDispatch::Picture7_Click(int index)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
-    const bool cardVisible = sv.holds(u"WordPictureForm.Visible");
+    const Ports &sv = m_ctx.ports;
+    const bool cardVisible = sv.dictionary->wordCardVisible();
     if (index == 35)
         doneBadge();
     if (index == 3) {
@@ -189,30 +192,30 @@ void IconDispatch::Picture7_Click(int index)
         c.hide(u"Picture7(43)");
         if (!cardVisible && c.isVisible(u"Picture7(2)"))
             m_ctx.sentenceStep();
-        sv.invoke(u"WordPictureForm.Hide");
+        sv.dictionary->hideWordCard();
         m_switch.SetFoc();
     }
     if (index == 11) {
         m_switch.SetFoc();
-        if (sv.holds(u"Form2.WordLate")
+        if (sv.menus->checked(u"WordLate")
             && c.caption(u"Label1(144)") == c.caption(u"WordPictureForm.WordChineseTextLabel")) {
-            if (!m_ctx.press(u"Command1", u"Command1_Click"))
-                m_ctx.press(u"Command6", u"Command6_Click");
+            if (!m_ctx.press(u"Command1", [this] { m_ctx.ports.hints->Command1_Click(); }))
+                m_ctx.press(u"Command6", [this] { m_ctx.ports.hints->Command6_Click(); });
         }
     }
     if (index == 42)
         doneBadge();
     if (index == 49)
-        sv.invoke(u"WordPictureForm.Hide");
+        sv.dictionary->hideWordCard();
     if (index == 55) {
         s.WordEditMode = false;
         if (!cardVisible && c.isVisible(u"Picture7(1)")) {
             if (s.OrderSenRate.toNumber() >= s.OrderRightRes.toNumber())
                 m_ctx.sentenceStep();
             else
-                sv.invoke(u"RestOrder");
+                sv.listening->RestOrder();
         }
-        sv.invoke(u"WordPictureForm.Hide");
+        sv.dictionary->hideWordCard();
     }
     if (index == 62 || index == 11)
         m_switch.GoAll();
@@ -220,12 +223,12 @@ void IconDispatch::Picture7_Click(int index)
 
 void IconDispatch::Picture7_MouseDown(int index, int button, double x, double y)
 {
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (index == 3) {
         if (button == 1)
-            sv.invoke(u"VoicePause");
+            sv.sound->VoicePause();
         if (button == 2)
-            sv.popupMenu(u"Form2.BackSet");
+            sv.menus->popup(u"BackSet", false);
         m_switch.SetFoc();
     }
     if (isDragPanel(index)) {
@@ -234,12 +237,12 @@ void IconDispatch::Picture7_MouseDown(int index, int button, double x, double y)
     }
     if (index == 55) {
         if (button == 1)
-            sv.invoke(u"VoicePause");
+            sv.sound->VoicePause();
         if (button == 2)
-            sv.popupMenu(u"Form2.OrderSet");
+            sv.menus->popup(u"OrderSet", false);
     }
     if (index == 11 && button == 1)
-        sv.invoke(u"VoicePause");
+        sv.sound->VoicePause();
 }
 
 void IconDispatch::Picture7_MouseMove(int index, int button, double x, double y)

@@ -35,7 +35,7 @@ void Keyboard::KeyDown(int vk)
         s.CtrlHeld = true;
         break;
     case Alt: alt(); break;
-    case Pause: m_ctx.services.invoke(u"VoicePause"); break;
+    case Pause: m_ctx.ports.sound->VoicePause(); break;
     case Space: space(); break;
     case PageUp: pageUp(); break;
     case PageDown: pageDown(); break;
@@ -54,13 +54,13 @@ void Keyboard::KeyDown(int vk)
     case F12: f12(); break;
     case Equals:
         if (m_ctx.mode() == 4 && m_ctx.controls.isVisible(u"Picture7(5)"))
-            m_ctx.services.invoke(u"WordFill");
+            m_ctx.ports.hints->WordFill();
         break;
     case Backslash:
         if (m_ctx.mode() == 4 && m_ctx.controls.isVisible(u"Picture7(5)"))
             m_ctx.sentenceStep();
         else if (m_ctx.mode() == 7)
-            m_ctx.services.invoke(u"WriteNextText");
+            m_ctx.ports.dictation->WriteNextText();
         break;
     default: break;
     }
@@ -74,7 +74,7 @@ void Keyboard::KeyUp(int vk)
     s.KeyReleased = 1;
     if (m_ctx.mode() == 4 && m_ctx.practice() && isWordStep(vk)) {
         if (!m_ctx.controls.isVisible(u"WordCuePicture") && s.WordStepHeld)
-            m_ctx.services.timer(u"Timer20", true);
+            m_ctx.ports.hints->startAutoCue();
         s.WordStepHeld = false;
     }
 }
@@ -86,9 +86,9 @@ void Keyboard::tail(int vk)
     if (m == 4 && m_ctx.practice() && isWordStep(vk) && !s.WordStepHeld)
         s.WordStepHeld = true;
     if (m == 4 && m_ctx.controls.isVisible(u"Text1(2)") && vk != F9 && vk != F10 && vk != F11)
-        m_ctx.services.invoke(u"ReturnWrite");
+        m_ctx.ports.dictation->ReturnWrite();
     if (m == 4 || (m == 11 && vk != Ctrl))
-        m_ctx.services.invoke(u"WordPictureForm.Hide");
+        m_ctx.ports.dictionary->hideWordCard();
 }
 
 // --- Helpers ---------------------------------------------------------------------------
@@ -128,7 +128,7 @@ void Keyboard::chargeWholeWord()
 void Keyboard::chargeShowEnglish()
 {
     // SetShowEnglish belongs to the dictation pages; the penalty is the same rule.
-    m_ctx.services.invoke(u"SetShowEnglish");
+    m_ctx.ports.hints->SetShowEnglish();
 }
 
 void Keyboard::placeCardUnderInput()
@@ -195,7 +195,7 @@ void Keyboard::backspace()
             s.WriteLetterCount = std::max(0, s.WriteLetterCount - 1);
         } else if (c.isEnabled(u"WriteCommand(6)")) {
             focusWordDictation();
-            m_ctx.services.invoke(u"WritWordBack");
+            m_ctx.ports.dictation->WritWordBack();
         }
         break;
     case 7:
@@ -216,9 +216,9 @@ void Keyboard::alt()
 {
     m_ctx.state.AllMiniWord = true;
     if (m_ctx.controls.isEnabled(u"ABReadCommand")) {
-        m_ctx.services.invoke(u"hms");
+        m_ctx.ports.sound->hms();
         m_ctx.controls.setEnabled(u"ABReadCommand", false);
-        m_ctx.services.invoke(u"VoicePause");
+        m_ctx.ports.sound->VoicePause();
     }
 }
 
@@ -230,7 +230,7 @@ void Keyboard::space()
     const double pass = m_ctx.state.SetFraction.toNumber();
     if (m == 11 && c.isVisible(u"Picture7(2)")) {
         if (!m_ctx.practice() && score < pass && !c.isVisible(u"Picture7(42)"))
-            m_ctx.services.invoke(u"BackToRest");
+            m_ctx.ports.dictation->BackToRest();
         else
             m_ctx.sentenceStep();
         c.setCaption(u"BackText", QString());
@@ -238,7 +238,7 @@ void Keyboard::space()
         c.hide(u"Picture7(24)");
     } else if (m == 4 && c.isVisible(u"Picture7(5)")) {
         if (!m_ctx.practice() && score < pass) {
-            m_ctx.services.invoke(u"WriteToRest");
+            m_ctx.ports.dictation->WriteToRest();
         } else {
             m_ctx.sentenceStep();
             m_switch.startTimer18();
@@ -250,10 +250,10 @@ void Keyboard::pageUp()
 {
     const int m = m_ctx.mode();
     if (m == 6 || m == 9) {
-        m_ctx.press(u"Command5", u"Command5_Click");
+        m_ctx.press(u"Command5", [this] { m_ctx.ports.hints->Command5_Click(); });
         return;
     }
-    const bool pressed = m_ctx.press(u"SenBackCommand", u"SenBackCommand_Click");
+    const bool pressed = m_ctx.press(u"SenBackCommand", [this] { m_ctx.ports.lesson->SenBackCommand_Click(); });
     if (m == 7) {
         if (pressed)
             m_ctx.controls.setCaption(u"WriteText", QString());
@@ -265,8 +265,8 @@ void Keyboard::pageDown()
 {
     const int m = m_ctx.mode();
     if (m == 6 || m == 9) {
-        if (!m_ctx.press(u"Command1", u"Command1_Click"))
-            m_ctx.press(u"Command6", u"Command6_Click");
+        if (!m_ctx.press(u"Command1", [this] { m_ctx.ports.hints->Command1_Click(); }))
+            m_ctx.press(u"Command6", [this] { m_ctx.ports.hints->Command6_Click(); });
         return;
     }
     const bool next = m_ctx.controls.isEnabled(u"SenNextCommand");
@@ -283,9 +283,9 @@ void Keyboard::home()
     if (m_ctx.mode() == 9) {
         m_ctx.state.NoteReadSen = false;
         if (m_ctx.controls.isEnabled(u"Command6"))
-            m_ctx.services.invoke(u"WordFrist");
+            m_ctx.ports.words->WordFrist();
     } else {
-        m_ctx.services.invoke(u"SenFrist");
+        m_ctx.ports.lesson->SenFrist();
     }
 }
 
@@ -295,10 +295,10 @@ void Keyboard::left()
     if (m == 4 && m_ctx.practice()) {
         if (m_ctx.controls.isEnabled(u"WriteCommand(6)")) {
             focusWordDictation();
-            m_ctx.services.invoke(u"WritWordBack");
+            m_ctx.ports.dictation->WritWordBack();
         }
     } else if (m == 11) {
-        m_ctx.services.invoke(u"OrderPointBack");
+        m_ctx.ports.listening->OrderPointBack();
     } else if (m == 9) {
         emptyFillBox();
     }
@@ -308,11 +308,11 @@ void Keyboard::up()
 {
     const int m = m_ctx.mode();
     if (m == 4 || m == 7 || m == 11) {
-        m_ctx.press(u"SenBackCommand", u"SenBackCommand_Click");
+        m_ctx.press(u"SenBackCommand", [this] { m_ctx.ports.lesson->SenBackCommand_Click(); });
         if (m == 7)
             refocusSentenceDictation();
     } else if (m == 6 || m == 9) {
-        m_ctx.press(u"Command5", u"Command5_Click");
+        m_ctx.press(u"Command5", [this] { m_ctx.ports.hints->Command5_Click(); });
     }
 }
 
@@ -324,15 +324,15 @@ void Keyboard::right()
     if (m == 4 && m_ctx.practice()) {
         if (m_ctx.controls.isEnabled(u"WriteCommand(5)")) {
             focusWordDictation();
-            m_ctx.services.invoke(u"WritWordNext");
+            m_ctx.ports.dictation->WritWordNext();
         } else if (s.KeyReleased == 1) {
             m_ctx.sentenceStep();
         }
     }
     if (m == 11)
-        m_ctx.services.invoke(u"OrderPointNext");
+        m_ctx.ports.listening->OrderPointNext();
     if (m == 9)
-        m_ctx.services.invoke(u"hmk");
+        m_ctx.ports.hints->hmk();
     s.KeyReleased = 0;
 }
 
@@ -344,8 +344,8 @@ void Keyboard::down()
         if (m == 7)
             refocusSentenceDictation();
     } else if (m == 6 || m == 9) {
-        if (!m_ctx.press(u"Command1", u"Command1_Click"))
-            m_ctx.press(u"Command6", u"Command6_Click");
+        if (!m_ctx.press(u"Command1", [this] { m_ctx.ports.hints->Command1_Click(); }))
+            m_ctx.press(u"Command6", [this] { m_ctx.ports.hints->Command6_Click(); });
     }
 }
 
@@ -357,15 +357,15 @@ void Keyboard::f7()
     if (m == 4 && m_ctx.practice()) {
         if (m_ctx.controls.isEnabled(u"WriteCommand(6)")) {
             focusWordDictation();
-            m_ctx.services.invoke(u"WritWordBack");
+            m_ctx.ports.dictation->WritWordBack();
         }
     } else if (m == 9) {
         m_ctx.state.NoteReadSen = false;
         emptyFillBox();
     } else if (m == 11) {
-        m_ctx.services.invoke(u"OrderPointBack");
+        m_ctx.ports.listening->OrderPointBack();
     } else if (m == 7) {
-        m_ctx.services.invoke(u"WriteBackText");
+        m_ctx.ports.dictation->WriteBackText();
     }
 }
 
@@ -376,21 +376,21 @@ void Keyboard::f8()
     s.NextKeyMode = 7;
     if (m == 9) {
         s.NoteReadSen = false;
-        m_ctx.services.invoke(u"hmk");
+        m_ctx.ports.hints->hmk();
     }
     if (m == 7)
-        m_ctx.services.invoke(u"WriteNextText");
+        m_ctx.ports.dictation->WriteNextText();
     if (m == 4 && m_ctx.practice()) {
         if (m_ctx.controls.isEnabled(u"WriteCommand(5)")) {
             focusWordDictation();
-            m_ctx.services.invoke(u"WritWordNext");
+            m_ctx.ports.dictation->WritWordNext();
         } else if (s.KeyReleased == 1) {
             m_ctx.sentenceStep();
         }
     }
     s.KeyReleased = 0;
     if (m == 11)
-        m_ctx.services.invoke(u"OrderPointNext");
+        m_ctx.ports.listening->OrderPointNext();
 }
 
 void Keyboard::f9()
@@ -400,32 +400,30 @@ void Keyboard::f9()
         u"MiniSpeedSet", u"ClickSpeedSet", u"PenSpeedSet", u"WriteSpeedSet", u"CurrentWordSpeedSet",
         u"YlSpeedSet", u"SenSpeedSet", u"VideoSpeedSet"};
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (s.CtrlHeld) {
         // The backup engine cannot change the rate: refuse as the speed menus do.
         if (m_ctx.backupEngine()) {
-            sv.inform(QStringLiteral("提示"),
+            sv.app->message(QStringLiteral("提示"),
                       QStringLiteral("您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
             return;
         }
-        const bool slow = sv.playbackRate && sv.playbackRate() == 0.5;
+        const bool slow = sv.sound->playbackRate() == 0.5;
         for (const char16_t *menu : speedMenus) {
-            const QString base = QStringLiteral("Form2.") + QString::fromUtf16(menu);
-            sv.check(element(base, 0), slow);
-            sv.check(element(base, 1), !slow);
+            sv.menus->setChecked(menu, 0, slow);
+            sv.menus->setChecked(menu, 1, !slow);
         }
-        if (sv.setPlaybackRate)
-            sv.setPlaybackRate(slow ? 1.0 : 0.5);
+        sv.sound->setPlaybackRate(slow ? 1.0 : 0.5);
     }
     const int m = m_ctx.mode();
     if (m == 9)
-        sv.invoke(u"Command8_Click");
+        sv.hints->Command8_Click();
     else
-        sv.invoke(u"SenPlayCommand_Click");
+        sv.sound->SenPlayCommand_Click();
     if (m == 6) {
         s.PickReadSen = true;
         s.NoteReadSen = true;
-        sv.invoke(u"SenPlayCommand_Click");
+        sv.sound->SenPlayCommand_Click();
     }
 }
 
@@ -438,15 +436,15 @@ void Keyboard::f10()
         chargeShowEnglish();
         break;
     case 7:
-        m_ctx.services.invoke(u"CueEnglishCommand_Click");
+        m_ctx.ports.hints->CueEnglishCommand_Click();
         break;
     case 9:
         s.NextKeyMode = 9;
         s.NoteReadSen = false;
-        m_ctx.services.invoke(u"hmk");
+        m_ctx.ports.hints->hmk();
         break;
     case 4:
-        m_ctx.services.invoke(u"WriteCueMode");
+        m_ctx.ports.dictation->WriteCueMode();
         break;
     default:
         break;
@@ -458,7 +456,7 @@ void Keyboard::f11()
     Controls &c = m_ctx.controls;
     switch (m_ctx.mode()) {
     case 7:
-        m_ctx.services.invoke(u"CueChineseCommand_Click");
+        m_ctx.ports.hints->CueChineseCommand_Click();
         break;
     case 11:
         c.hide(u"Label1(117)");
@@ -474,7 +472,7 @@ void Keyboard::f11()
         c.hide(u"Label1(119)");
         break;
     case 6:
-        m_ctx.services.invoke(u"VoiceChineseTextLabel.ArrowPointer");
+        m_ctx.ports.modes->setPointer(u"VoiceChineseTextLabel", Qt::ArrowCursor);
         c.show(u"VoiceChineseTextLabel");
         c.hide(u"Label1(151)");
         break;
@@ -487,9 +485,9 @@ void Keyboard::f12()
 {
     Controls &c = m_ctx.controls;
     switch (m_ctx.mode()) {
-    case 4: m_ctx.services.invoke(u"WriteToRest"); break;
-    case 8: m_ctx.services.invoke(u"ClickModeRest"); break;
-    case 11: m_ctx.services.invoke(u"BackToRest"); break;
+    case 4: m_ctx.ports.dictation->WriteToRest(); break;
+    case 8: m_ctx.ports.listening->ClickModeRest(); break;
+    case 11: m_ctx.ports.dictation->BackToRest(); break;
     case 9:
         m_ctx.state.NoteReadSen = false;
         c.setCaption(u"CurrentWordWriteText", QString());
@@ -512,14 +510,14 @@ void Keyboard::w()
         return;
     const QString wrong = c.caption(u"Label1(89)");
     if (wrong == QStringLiteral("*")) {
-        m_ctx.services.inform(QStringLiteral("提示"), QStringLiteral("本次拼写没有错词"));
+        m_ctx.ports.app->message(QStringLiteral("提示"), QStringLiteral("本次拼写没有错词"));
         return;
     }
     const qint64 page = c.colour(u"AllWordTextPicture", Controls::Colour::Back);
     const int n = int(s.SenWordCount.toInt());
     for (int k = 1; k <= n; ++k) {
         const QString label = element(u"WriteWordLabel", k);
-        if (!m_ctx.services.holds(QStringLiteral("IsWordToWrite(%1)").arg(k)))
+        if (!m_ctx.ports.dictation->isWordToWrite(k))
             continue;
         const bool again = wrong.contains(u'*' + QString::number(k) + u'*');
         c.setColour(label, Controls::Colour::Fore, again ? page : Black);
@@ -529,9 +527,9 @@ void Keyboard::w()
     s.WriteWordIndex = 0;
     s.LastWord = QString();
     c.show(u"WriteWordText");
-    m_ctx.services.invoke(u"FindNextWrite");
+    m_ctx.ports.dictation->FindNextWrite();
     c.hide(u"WordCuePicture");
-    m_ctx.services.invoke(u"WordPictureForm.Hide");
+    m_ctx.ports.dictionary->hideWordCard();
     c.setCaption(u"WriteWordText", QString());
     s.WriteLetterCount = 0;
     c.setEnabled(u"WriteCommand(5)", true);

@@ -10,8 +10,9 @@ constexpr qint64 Black = 0;
 const char16_t *const Headword = u"WordPictureForm.WordEnglishTextLabel";
 const char16_t *const Meaning = u"WordPictureForm.WordChineseTextLabel";
 const char16_t *const Phonetic = u"WordPictureForm.WordPronTextLabel";
-const char16_t *const SlotOpeners[] = {u"SetCueChineseLabel", u"SetCueFristLabel", u"SetWordReadLabel",
-                                       u"SetCuePronLabel", u"SetCueWordTextLabel"};
+void (HintsPort::*const SlotOpeners[])() = {&HintsPort::SetCueChineseLabel, &HintsPort::SetCueFristLabel,
+                                            &HintsPort::SetWordReadLabel, &HintsPort::SetCuePronLabel,
+                                            &HintsPort::SetCueWordTextLabel};
 } // namespace
 
 int Keyboard::hintWordNumber()
@@ -44,12 +45,12 @@ void Keyboard::hintKey(int vk)
     switch (m_ctx.mode()) {
     case 1:
         if (vk == F1)
-            m_ctx.services.show(u"Form18");
+            m_ctx.ports.words->showForm18();
         if (vk == F2) {
             if (s.ShowLessonMode.toNumber() == 0)
-                m_ctx.services.show(u"Form20");
+                m_ctx.ports.notebook->showForm20();
             else
-                m_ctx.services.inform(QStringLiteral("提示"), QStringLiteral("请在显示全文模式下使用重点句管理器"));
+                m_ctx.ports.app->message(QStringLiteral("提示"), QStringLiteral("请在显示全文模式下使用重点句管理器"));
         }
         break;
     case 6:
@@ -60,8 +61,8 @@ void Keyboard::hintKey(int vk)
             c.show(u"Picture7(62)");
         }
         if (vk == F3) {
-            m_ctx.services.invoke(u"VoicePause");
-            m_ctx.services.invoke(u"ReadWord");
+            m_ctx.ports.sound->VoicePause();
+            m_ctx.ports.modes->ReadWord();
         }
         break;
     case 9:
@@ -84,7 +85,7 @@ void Keyboard::hintCardPartial(int vk)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     const int m = m_ctx.mode();
     // F4 on listen-and-identify gives a card already shown the focus before the lookup.
     if (m == 8 && vk == F4 && c.isVisible(u"WordCuePicture"))
@@ -95,15 +96,15 @@ void Keyboard::hintCardPartial(int vk)
         return; // a number outside the sentence's words gives no hint
     if (vk == F2)
         s.wnt = letterStep(int(s.wnt.toInt()), int(c.caption(Headword).size()));
-    sv.invoke(SlotOpeners[vk - F1]);
+    (sv.hints->*SlotOpeners[vk - F1])();
     if (vk == F3)
-        sv.invoke(u"ReadWord");
+        sv.modes->ReadWord();
     if (m != 8)
-        sv.invoke(u"SetCueFraction");
+        sv.hints->SetCueFraction();
     if (m == 4)
-        sv.invoke(u"SetCueTop");
+        sv.hints->SetCueTop();
     if (vk != F3)
-        sv.invoke(u"SetCueWidth");
+        sv.hints->SetCueWidth();
     if (m == 11)
         placeCardUnderInput();
     if (vk != F3)
@@ -117,7 +118,7 @@ void Keyboard::hintCardF5()
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     const int m = m_ctx.mode();
     if (m == 4 && m_ctx.practice() && c.isVisible(u"Picture7(5)"))
         m_ctx.sentenceStep();
@@ -132,22 +133,22 @@ void Keyboard::hintCardF5()
             return;
         if (m == 11) {
             c.setColour(element(u"BackLabel", n), Controls::Colour::Fore, Black);
-            sv.invoke(element(u"BackLabel", n) + QStringLiteral(".ArrowPointer"));
+            sv.modes->setPointer(element(u"BackLabel", n), Qt::ArrowCursor);
             c.show(u"Picture7(24)");
         }
         if (!m_ctx.lookUpWord(n))
             return;
         if (m == 4) {
-            sv.invoke(u"SetCueTop");
-            sv.invoke(u"SetCueWordTextLabel");
+            sv.hints->SetCueTop();
+            sv.hints->SetCueWordTextLabel();
             c.show(u"WordCuePicture");
         } else if (m == 8) {
             c.show(u"WordCuePicture");
-            sv.invoke(u"SetCueWordTextLabel");
+            sv.hints->SetCueWordTextLabel();
         } else {
-            sv.invoke(u"SetCueWordTextLabel");
+            sv.hints->SetCueWordTextLabel();
         }
-        sv.invoke(u"SetCueWidth");
+        sv.hints->SetCueWidth();
         if (m == 11)
             placeCardUnderInput();
         keepCardInside();
@@ -161,7 +162,7 @@ void Keyboard::hintCardF5()
         if (c.isVisible(u"Picture7(5)"))
             m_ctx.sentenceStep();
         else
-            sv.invoke(u"WritWordNext");
+            sv.dictation->WritWordNext();
     } else if (m == 11 && m_ctx.practice()) {
         if (c.isVisible(u"Picture7(2)")) {
             m_ctx.sentenceStep();
@@ -176,9 +177,9 @@ void Keyboard::hintCardF5()
         c.setColour(element(u"BackLabel", i), Controls::Colour::Fore, Black);
         c.setCaption(u"BackText", QString());
         s.BackPeekCount = 0;
-        sv.invoke(u"FindNextBack");
+        sv.dictation->FindNextBack();
         c.hide(u"Picture7(24)");
-        sv.sound(QStringLiteral("\\SETTING\\Sound\\WordRight.wav"));
+        sv.app->playInterfaceSound(QStringLiteral("\\SETTING\\Sound\\WordRight.wav"));
         for (int k = 1; k <= int(s.SenWordCount.toInt()); ++k) {
             const QString label = element(u"BackLabel", k);
             if (c.colour(label, Controls::Colour::Back) == cover)
@@ -188,7 +189,7 @@ void Keyboard::hintCardF5()
         const int i = int(s.CueWordIndex.toInt());
         if (i < 1 || i > int(s.SenWordCount.toInt()))
             return;
-        sv.sound(QStringLiteral("\\SETTING\\Sound\\MouUp.wav"));
+        sv.app->playInterfaceSound(QStringLiteral("\\SETTING\\Sound\\MouUp.wav"));
         c.hide(u"WordCuePicture");
         c.setColour(element(u"ClickWordLabel", i), Controls::Colour::Fore, Black);
         c.setColour(element(u"ClickWordLabel", i), Controls::Colour::Back,
@@ -208,14 +209,14 @@ void Keyboard::hintCardF6()
             return;
         }
         s.CueWordIndex = s.WriteWordIndex;
-        m_ctx.services.invoke(u"SetClickLabel");
+        m_ctx.ports.listening->SetClickLabel();
     } else if (m_ctx.mode() == 11) {
         if (c.isVisible(u"Picture7(2)")) {
             m_ctx.sentenceStep();
             return;
         }
         s.CueWordIndex = s.BackWordIndex;
-        m_ctx.services.invoke(u"SetBackLabel");
+        m_ctx.ports.dictation->SetBackLabel();
     }
 }
 
@@ -223,14 +224,14 @@ void Keyboard::fillPageHint(int vk)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     s.NoteReadSen = false;
     if (vk == F6) {
-        sv.invoke(u"TextCueOrder");
+        sv.hints->TextCueOrder();
         return;
     }
     if (vk == F5 && !c.caption(u"CurrentWordTextLabel(0)").isEmpty()) {
-        sv.invoke(u"hmk");
+        sv.hints->hmk();
         return;
     }
     if (!m_ctx.lookUpWord(hintWordNumber()))
@@ -241,11 +242,11 @@ void Keyboard::fillPageHint(int vk)
         c.setCaption(u"CurrentWordTextLabel(1)", c.caption(Meaning) + QStringLiteral("  "));
         break;
     case F2:
-        s.wnp = fillLetterStep(int(s.wnp.toInt()), int(word.size()), sv.holds(u"Form2.CurrentWordFrist"));
+        s.wnp = fillLetterStep(int(s.wnp.toInt()), int(word.size()), sv.menus->checked(u"CurrentWordFrist"));
         c.setCaption(u"CurrentWordTextLabel(3)", word.left(int(s.wnp.toInt())) + QStringLiteral("   "));
         break;
     case F3:
-        sv.invoke(u"ReadWord");
+        sv.modes->ReadWord();
         c.setCaption(u"CurrentWordTextLabel(4)", QStringLiteral("复读"));
         return;
     case F4:
@@ -257,5 +258,5 @@ void Keyboard::fillPageHint(int vk)
     default:
         return;
     }
-    sv.invoke(u"SetCue");
+    sv.hints->SetCue();
 }

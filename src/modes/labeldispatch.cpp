@@ -48,54 +48,57 @@ void LabelDispatch::Label1_Click(int index)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     switch (index) {
     case 74: case 85: case 109: case 155: case 267: {
-        sv.invoke(u"VoicePause");
+        sv.sound->VoicePause();
         const modes::HelpMessage help = modes::helpMessage(index, int(s.WriteTestMode.toInt()));
-        sv.inform(help.title, help.text);
+        sv.app->message(help.title, help.text);
         break;
     }
     case 93: case 94:
         c.hide(u"Picture7(30)");
         s.Option3 = true;
         s.Option4 = false;
-        sv.invoke(u"ChangePlayMode");
-        sv.inform(QStringLiteral("提示"), QStringLiteral("语音引擎更换完毕"));
+        sv.sound->ChangePlayMode();
+        sv.app->message(QStringLiteral("提示"), QStringLiteral("语音引擎更换完毕"));
         break;
     case 114: case 115: case 116: case 117: case 118: case 119: case 120: case 121: case 122: case 151:
         reveal(index);
         break;
     case 127: case 128:
-        sv.invoke(m_ctx.mode() == 6 || m_ctx.mode() == 9 ? u"WordFrist" : u"SenFrist");
+        if (m_ctx.mode() == 6 || m_ctx.mode() == 9)
+            sv.words->WordFrist();
+        else
+            sv.lesson->SenFrist();
         break;
     case 134:
-        sv.invoke(u"WordPictureForm.Hide");
+        sv.dictionary->hideWordCard();
         c.hide(u"Picture7(49)");
         break;
-    case 143: sv.show(u"Form19"); break;
+    case 143: sv.tutorials->showForm19(); break;
     case 144: meaningToggle(); break;
-    case 150: sv.invoke(u"WordHelp"); break;
+    case 150: sv.words->WordHelp(); break;
     case 166:
-        sv.invoke(u"ListMode");
+        sv.words->ListMode();
         s.ListHoverIndex = 0;
         c.hide(u"ModeShape(29)");
         break;
     case 168: case 169:
         c.setCaption(u"Form11.Label1", QStringLiteral("单词词形变化说明"));
         c.setCaption(u"Form11.RichTextBox1.FileName", QStringLiteral("\\SETTING\\word.rtf"));
-        sv.show(u"Form11");
+        sv.progress->showForm11();
         break;
-    case 184: sv.show(u"Form23"); break;
-    case 227: sv.invoke(u"WordPictureForm.Hide"); break;
+    case 184: sv.progress->showForm23(); break;
+    case 227: sv.dictionary->hideWordCard(); break;
     case 234: c.setHeight(u"Picture7(20)", 2370 * m_ctx.r()); break;
     case 272: case 273:
         s.CurrentWordLevel = c.caption(element(u"Label1", index));
-        sv.invoke(u"msl");
+        sv.words->msl();
         break;
-    case 294: sv.show(u"Form25"); break;
+    case 294: sv.progress->showForm25(); break;
     case 295: passCounter(false); break;
-    case 296: sv.invoke(u"ShowResults"); break;
+    case 296: sv.progress->ShowResults(); break;
     case 297: passCounter(true); break;
     default: break;
     }
@@ -128,16 +131,19 @@ void LabelDispatch::reveal(int index)
 void LabelDispatch::passCounter(bool dictation)
 {
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
-    sv.invoke(dictation ? u"ClearToResults" : u"ClearToOrder");
-    sv.invoke(u"SenFrist");
+    const Ports &sv = m_ctx.ports;
+    if (dictation)
+        sv.dictation->ClearToResults();
+    else
+        sv.listening->ClearToOrder();
+    sv.lesson->SenFrist();
     if (dictation) {
         if (m_ctx.mode() == 4)
-            sv.invoke(u"WriteToRest");
+            sv.dictation->WriteToRest();
         else if (m_ctx.mode() == 11)
-            sv.invoke(u"BackToRest");
+            sv.dictation->BackToRest();
     } else {
-        sv.invoke(u"RestOrder");
+        sv.listening->RestOrder();
     }
     s.StudyListText = m_ctx.controls.caption(u"RichTextBox4");
     // The entry is found by its whole title at an entry boundary, as the lesson code finds
@@ -183,11 +189,11 @@ void LabelDispatch::Label1_MouseDown(int index, int button, double x, double y)
         m_ctx.timers.stop(26);
         s.WordEditMode = false;
         s.CurrentWord = s.TokenWord;
-        m_ctx.services.invoke(u"FindCurrentWord");
-        m_ctx.services.invoke(u"ReadWord");
-        m_ctx.services.invoke(u"WordPictureSet");
-        m_ctx.services.invoke(u"ShowWordPicture");
-        m_ctx.services.invoke(u"SetWordCommand");
+        m_ctx.ports.dictionary->FindCurrentWord();
+        m_ctx.ports.modes->ReadWord();
+        m_ctx.ports.dictionary->WordPictureSet();
+        m_ctx.ports.dictionary->ShowWordPicture();
+        m_ctx.ports.words->SetWordCommand();
         break;
     case 227:
         s.DragX = float(x);
@@ -249,14 +255,14 @@ void LabelDispatch::Label1_MouseMove(int index, int button, double x, double y)
 void LabelDispatch::edgeMove(int index, int button, double x, double y)
 {
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (m_ctx.state.WindowsMode == QStringLiteral("1"))
-        sv.invoke(element(u"Label1", index) + QStringLiteral(".DefaultPointer"));
+        sv.modes->setPointer(element(u"Label1", index), Qt::ArrowCursor);
     else
-        sv.invoke(element(u"Label1", index) + (index == 237 ? QStringLiteral(".SizeWEPointer") : QStringLiteral(".SizeNSPointer")));
+        sv.modes->setPointer(element(u"Label1", index), index == 237 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     if (button == 0)
         return;
-    sv.invoke(u"SkinTiles.Hide");
+    sv.window->showSkinTiles(false);
     const QRectF w = c.rect(u"Form1");
     if (index == 237 && w.width() + x > 500)
         c.setWidth(u"Form1", w.width() + x);
@@ -271,8 +277,8 @@ void LabelDispatch::Label1_MouseUp(int index, int button, double x, double y)
     Q_UNUSED(y);
     if (index != 237 && index != 238)
         return;
-    m_ctx.services.invoke(u"WinMax");
-    m_ctx.services.invoke(u"SkinTiles.Show");
+    m_ctx.ports.window->WinMax();
+    m_ctx.ports.window->showSkinTiles(true);
     const QRectF w = m_ctx.controls.rect(u"Form1");
     m_ctx.state.TM21 = double(float(w.width()));
     m_ctx.state.TM22 = double(float(w.height()));
@@ -282,12 +288,11 @@ void LabelDispatch::takePoint(bool end)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    const std::optional<double> position = m_ctx.services.playerPosition ? m_ctx.services.playerPosition()
-                                                                         : std::nullopt;
+    const std::optional<double> position = m_ctx.ports.sound->playerPosition();
     if (!position)
         return; // no sound open: nothing to take
     c.setCaption(end ? u"Text1(1)" : u"Text1(0)", modes::secondsText(*position));
-    QString record = m_ctx.services.currentRecord ? m_ctx.services.currentRecord() : QString();
+    QString record = m_ctx.ports.lesson->currentRecord();
     // Only a non-negative decimal number reaches the record; a box holding anything else
     // gets the record's old value back.
     for (int field : {2, 3}) {
@@ -299,10 +304,9 @@ void LabelDispatch::takePoint(bool end)
             c.setCaption(box, records::separatedField(record, u'#', field));
         }
     }
-    if (m_ctx.services.storeCurrentRecord)
-        m_ctx.services.storeCurrentRecord(record);
+    m_ctx.ports.lesson->setCurrentRecord(record);
     s.SenStartTime = modes::timeBoxValue(c.caption(u"Text1(0)")).value_or(s.SenStartTime);
     s.SenEndTime = modes::timeBoxValue(c.caption(u"Text1(1)")).value_or(s.SenEndTime);
-    m_ctx.services.invoke(u"SaveData");
+    m_ctx.ports.lesson->SaveData();
     m_switch.SetFoc();
 }

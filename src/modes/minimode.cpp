@@ -88,7 +88,7 @@ void MiniMode::EnterMiniMode()
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     QRectF strip = c.rect(u"MiniModePicture");
     strip.moveTo(0, 0);
     c.setRect(u"MiniModePicture", strip);
@@ -100,12 +100,11 @@ void MiniMode::EnterMiniMode()
     s.ReturnMode = 12;
     SetMiniMode();
     c.show(u"MiniModePicture");
-    sv.invoke(u"MiniModePicture.Raise");
-    sv.invoke(u"Form15.Hide");
-    sv.invoke(u"SenPlayCommand_Click");
-    sv.invoke(u"Form1.Topmost");
-    if (sv.modeShown)
-        sv.modeShown(12);
+    sv.modes->raiseMiniStrip();
+    sv.video->showSubtitleWindow(false);
+    sv.sound->SenPlayCommand_Click();
+    sv.app->setTopmost(true);
+    m_ctx.modeShown(12);
 }
 
 void MiniMode::SetMiniMode()
@@ -116,8 +115,7 @@ void MiniMode::SetMiniMode()
         return;
     const double r = m_ctx.r();
     const int n = int(s.SenWordCount.toInt());
-    if (m_ctx.services.call)
-        m_ctx.services.call(QStringLiteral("MiniEnglishTextLabel.Count(%1)").arg(n));
+    m_ctx.ports.modes->setMiniWordCount(n);
     modes::MiniLayoutInput in;
     in.r = r;
     in.templateWidth = c.rect(u"MiniEnglishTextLabel(0)").width();
@@ -160,15 +158,15 @@ void MiniMode::MiniClose(bool forPage)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
-    sv.invoke(u"WordPictureForm.Hide");
+    const Ports &sv = m_ctx.ports;
+    sv.dictionary->hideWordCard();
     s.ModeIndex = s.MiniBackMode;
     if (!forPage)
         s.ReturnMode = s.MiniReturnMode.isEmpty() ? s.MiniBackMode : s.MiniReturnMode;
     c.hide(u"MiniModePicture");
-    sv.timer(u"ReadTimer", false);
-    sv.timer(u"Timer12", false);
-    sv.invoke(u"VoicePause");
+    sv.sound->setTimer(SoundTimer::ReadTimer, false);
+    sv.sound->setTimer(SoundTimer::Timer12, false);
+    sv.sound->VoicePause();
     if (s.WindowsMode == QStringLiteral("1")) {
         const QRectF screen = c.rect(u"Screen");
         const QRectF work = c.rect(u"WorkArea");
@@ -177,21 +175,23 @@ void MiniMode::MiniClose(bool forPage)
     } else {
         c.setRect(u"Form1", QRectF(s.TM19.toNumber(), s.TM20.toNumber(), s.TM21.toNumber(), s.TM22.toNumber()));
     }
-    sv.invoke(u"SetVideoFormPos");
-    sv.invoke(u"SetNoteVideo");
-    sv.invoke(u"WordPictureForm.Hide");
-    sv.invoke(s.CurrentBook != QStringLiteral("我的笔记本") ? u"SetBookTreeView" : u"SetNoteTreeView");
-    sv.invoke(u"SetWriteSenSize");
-    sv.invoke(u"WinMax");
-    sv.invoke(u"SetOptionPicture");
+    sv.video->SetVideoFormPos();
+    sv.video->SetNoteVideo();
+    sv.dictionary->hideWordCard();
+    if (s.CurrentBook != QStringLiteral("我的笔记本"))
+        sv.video->SetBookTreeView();
+    else
+        sv.video->SetNoteTreeView();
+    sv.dictation->SetWriteSenSize();
+    sv.window->WinMax();
+    sv.window->SetOptionPicture();
     m_switch.SetFoc();
-    sv.invoke(u"Form1.NotTopmost");
+    sv.app->setTopmost(false);
     if (m_ctx.mode() == 5) {
         placeSubtitlesAtVideoBottom();
-        sv.invoke(u"Form15.Show");
+        sv.video->showSubtitleWindow(true);
     }
-    if (sv.modeShown)
-        sv.modeShown(m_ctx.mode());
+    m_ctx.modeShown(m_ctx.mode());
 }
 
 void MiniMode::placeSubtitlesAtVideoBottom()
@@ -222,16 +222,16 @@ void MiniMode::MiniExit_Click()
 
 void MiniMode::minimiseButton()
 {
-    m_ctx.services.invoke(u"Form1.Minimise");
-    m_ctx.services.timer(u"ReadTimer", false);
-    m_ctx.services.timer(u"Timer12", false);
-    m_ctx.services.invoke(u"VoicePause");
+    m_ctx.ports.app->minimise();
+    m_ctx.ports.sound->setTimer(SoundTimer::ReadTimer, false);
+    m_ctx.ports.sound->setTimer(SoundTimer::Timer12, false);
+    m_ctx.ports.sound->VoicePause();
 }
 
 void MiniMode::MiniNextSen()
 {
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     if (s.CurrentReadCount.toNumber() != s.MiniReadCount.toNumber())
         return;
     // The counts the labels show, or the state's numbers where no label shows them.
@@ -240,25 +240,25 @@ void MiniMode::MiniNextSen()
         return caption.isEmpty() ? number.toNumber() : Variant(caption).toNumber();
     };
     if (s.f.toNumber() < shown(u"SenCountLabel", s.AllSenCount)) {
-        sv.invoke(u"SenNextCommand_Click");
+        sv.lesson->SenNextCommand_Click();
         return;
     }
     if (s.MiniNextLesson.toNumber() == 0) {
-        sv.invoke(u"SenFrist");
+        sv.lesson->SenFrist();
         return;
     }
     const qint64 next = s.LessonIndex.toInt() + 1;
     s.LessonIndex = next;
     const bool exists = next <= qint64(shown(u"BookLessonCountLabel", s.BookLessonCount))
-        && sv.holds(QStringLiteral("LessonFileExists(%1)").arg(next));
+        && sv.lesson->lessonFileExists(next);
     if (exists)
         s.NodeIndex = s.NodeIndex.toInt() + 1;
     else
         s.NodeIndex = s.NodeIndex.toInt() - next + 2;
-    sv.invoke(u"TreeView1.SelectNodeIndex");
-    sv.invoke(u"TreeToNum");
+    sv.lesson->selectNode(int(s.NodeIndex.toInt()));
+    sv.lesson->TreeToNum();
     s.StartSenIndex = 1;
-    sv.invoke(u"LoadData");
+    sv.lesson->LoadData();
     m_switch.startSetFocusTimer();
 }
 
@@ -266,23 +266,23 @@ void MiniMode::MiniNextSen()
 
 void MiniMode::MiniBack_Click()
 {
-    m_ctx.services.invoke(u"SenBackCommand_Click");
+    m_ctx.ports.lesson->SenBackCommand_Click();
 }
 
 void MiniMode::MiniNext_Click()
 {
     const QString caption = m_ctx.controls.caption(u"Form2.MiniNext");
     if (caption == QStringLiteral("下一句"))
-        m_ctx.services.invoke(u"SenNextCommand_Click");
+        m_ctx.ports.lesson->SenNextCommand_Click();
     else if (caption == QStringLiteral("下一课"))
-        m_ctx.services.invoke(u"SenBegainCommand_Click");
+        m_ctx.ports.lesson->SenBegainCommand_Click();
     else if (caption == QStringLiteral("首句"))
-        m_ctx.services.invoke(u"SenFrist");
+        m_ctx.ports.lesson->SenFrist();
 }
 
 void MiniMode::MiniPlay_Click()
 {
-    m_ctx.services.invoke(u"SenPlayCommand_Click");
+    m_ctx.ports.sound->SenPlayCommand_Click();
 }
 
 void MiniMode::MiniPause_Click()
@@ -290,21 +290,21 @@ void MiniMode::MiniPause_Click()
     Controls &c = m_ctx.controls;
     if (c.caption(u"Form2.MiniPause") != QStringLiteral("暂停")) {
         c.setCaption(u"Form2.MiniPause", QStringLiteral("暂停"));
-        m_ctx.services.invoke(u"VoicePlay");
-        m_ctx.services.timer(u"ReadTimer", true);
+        m_ctx.ports.sound->VoicePlay();
+        m_ctx.ports.sound->setTimer(SoundTimer::ReadTimer, true);
     } else {
         c.setCaption(u"Form2.MiniPause", QStringLiteral("继续"));
-        m_ctx.services.timer(u"Timer12", false);
-        m_ctx.services.timer(u"ReadTimer", false);
-        m_ctx.services.invoke(u"VoicePause");
+        m_ctx.ports.sound->setTimer(SoundTimer::Timer12, false);
+        m_ctx.ports.sound->setTimer(SoundTimer::ReadTimer, false);
+        m_ctx.ports.sound->VoicePause();
     }
 }
 
 void MiniMode::LessonReturnSet_Click(int i)
 {
     m_ctx.state.MiniNextLesson = i;
-    m_ctx.services.check(u"Form2.LessonReturnSet(0)", i == 0);
-    m_ctx.services.check(u"Form2.LessonReturnSet(1)", i == 1);
+    m_ctx.ports.menus->setChecked(u"LessonReturnSet", 0, i == 0);
+    m_ctx.ports.menus->setChecked(u"LessonReturnSet", 1, i == 1);
 }
 
 void MiniMode::MiniModeReadSet_Click(int i)
@@ -314,7 +314,7 @@ void MiniMode::MiniModeReadSet_Click(int i)
         return;
     m_ctx.state.MiniReadCount = counts[i];
     for (int k = 0; k <= 7; ++k)
-        m_ctx.services.check(element(u"Form2.MiniModeReadSet", k), k == i);
+        m_ctx.ports.menus->setChecked(u"MiniModeReadSet", k, k == i);
 }
 
 void MiniMode::MiniReadTimeSet_Click(int i)
@@ -323,9 +323,9 @@ void MiniMode::MiniReadTimeSet_Click(int i)
         return;
     m_ctx.state.Timer12Interval = lesson::intervalCodeOfItem(i);
     for (int k = 0; k <= 13; ++k)
-        m_ctx.services.check(element(u"Form2.MiniReadTimeSet", k), k == i);
+        m_ctx.ports.menus->setChecked(u"MiniReadTimeSet", k, k == i);
     // The read loop applies the code to Timer12 (the sentence length for the "句长" items).
-    m_ctx.services.invoke(u"ApplyTimer12Interval");
+    m_ctx.ports.sound->applyMiniPause();
 }
 
 void MiniMode::MiniChinese_Click()
@@ -349,35 +349,44 @@ void MiniMode::MiniChinese_Click()
     c.setHeight(u"Form1", height);
 }
 
+void MiniMode::growForChinese()
+{
+    Controls &c = m_ctx.controls;
+    c.setHeight(u"MiniModePicture", c.rect(u"MiniChineseTextLabel").bottom() + 90 * m_ctx.r());
+    c.show(u"MiniChineseTextLabel");
+    c.setHeight(u"Form1", c.rect(u"MiniModePicture").height());
+    c.setHeight(u"MiniModePicture", c.rect(u"Form1").height());
+}
+
 // --- The mouse ---------------------------------------------------------------------------
 
 void MiniMode::lookUpWord(int k)
 {
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     s.SenCurrentWord = k;
     const QString caption = m_ctx.controls.caption(element(u"SenWordLabel", k));
     if (!modes::miniMayWrap(caption.left(1).toLower()) || !m_ctx.getWordToken(k))
         return; // punctuation and digits: only the selection changes
     s.TokenIndex = k;
     s.CurrentWriteIndex = k;
-    sv.invoke(u"SetSenKeyWord");
+    sv.words->SetSenKeyWord();
     s.UserWordIndex = k;
-    sv.invoke(u"GetWord");
+    sv.hints->GetWord();
     s.TokenIndex = k;
     if (m_ctx.getWordToken(k))
         s.CurrentWord = s.TokenWord;
-    sv.invoke(u"FindCurrentWord");
-    sv.invoke(u"ReadWord");
-    sv.invoke(u"WordPictureSet");
-    sv.invoke(u"WordPictureForm.Show");
-    sv.invoke(u"SetWordCommand");
+    sv.dictionary->FindCurrentWord();
+    sv.modes->ReadWord();
+    sv.dictionary->WordPictureSet();
+    sv.dictionary->showWordCard();
+    sv.words->SetWordCommand();
 }
 
 void MiniMode::wordMouseUp(int k, int button)
 {
     if (button == 1)
-        m_ctx.services.popupMenu(u"Form2.MiniSet");
+        m_ctx.ports.menus->popup(u"MiniSet", false);
     else if (button == 2)
         lookUpWord(k);
     m_ctx.timers.stop(26);
@@ -396,7 +405,7 @@ void MiniMode::wordMouseMove(int k)
 void MiniMode::stripMouseUp()
 {
     m_ctx.state.WordEditMode = false;
-    m_ctx.services.popupMenu(u"Form2.MiniSet");
+    m_ctx.ports.menus->popup(u"MiniSet", false);
 }
 
 void MiniMode::stripMouseMove()
@@ -411,7 +420,7 @@ void MiniMode::dragMouseDown(int button, double x, double y)
         m_ctx.state.DragX = float(x);
         m_ctx.state.DragY = float(y);
     } else {
-        m_ctx.services.popupMenu(u"Form2.MiniSet");
+        m_ctx.ports.menus->popup(u"MiniSet", false);
     }
 }
 
@@ -423,5 +432,5 @@ void MiniMode::dragMouseMove(int button, double x, double y)
     w.moveTo(w.left() - m_ctx.state.DragX + x, w.top() - m_ctx.state.DragY + y);
     m_ctx.controls.setRect(u"Form1", w);
     if (!m_ctx.backupEngine())
-        m_ctx.services.invoke(u"VideoForm.Hide");
+        m_ctx.ports.video->showVideoWindow(false);
 }

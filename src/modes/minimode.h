@@ -73,6 +73,8 @@ public:
     void MiniModeReadSet_Click(int i);
     void MiniReadTimeSet_Click(int i);
     void MiniChinese_Click();
+    // The Chinese read aloud uncovers the strip's Chinese line: the strip grows to hold it.
+    void growForChinese();
     void MiniExit_Click();
 
     // Mouse on the strip.

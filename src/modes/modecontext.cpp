@@ -2,33 +2,33 @@
 
 #include "lesson/wordtoken.h"
 
-bool ModeContext::press(QStringView button, QStringView clickAction)
+bool ModeContext::press(QStringView button, const std::function<void()> &click)
 {
     if (!controls.isEnabled(button))
         return false;
-    services.invoke(clickAction);
+    click();
     return true;
 }
 
 void ModeContext::sentenceStep()
 {
     if (controls.isEnabled(u"SenNextCommand"))
-        services.invoke(u"SenNextCommand_Click");
+        ports.lesson->SenNextCommand_Click();
     else
-        services.invoke(u"SenBegainCommand_Click");
+        ports.lesson->SenBegainCommand_Click();
 }
 
 int ModeContext::tokenCount() const
 {
-    const QString record = services.currentRecord ? services.currentRecord() : QString();
+    const QString record = ports.lesson->currentRecord();
     return int(lesson::pieces(record).size());
 }
 
 bool ModeContext::getWordToken(int n)
 {
-    if (!services.currentRecord || n < 1 || n > tokenCount())
+    if (n < 1 || n > tokenCount())
         return false;
-    const lesson::WordTokenResult t = lesson::GetWordToken(services.currentRecord(), n);
+    const lesson::WordTokenResult t = lesson::GetWordToken(ports.lesson->currentRecord(), n);
     if (!t.found)
         return false;
     state.TokenWord = t.TokenForm;
@@ -42,7 +42,7 @@ bool ModeContext::lookUpWord(int n)
         return false;
     state.TokenIndex = n;
     state.CurrentWord = state.TokenWord;
-    services.invoke(u"FindCurrentWord");
+    ports.dictionary->FindCurrentWord();
     return true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
+#include "state/ports.h"
 #include "modes/controls.h"
 #include "modes/delaytimers.h"
-#include "modes/modeservices.h"
+#include "state/allports.h"
+
+#include <functional>
 
 // What every part of the mode code works on: the shared state, the controls of the main
 // window, the calls into the other subsystems and the delay-timer array.
@@ -11,16 +15,22 @@ struct ModeContext
 {
     Form1State &state;
     Controls &controls;
-    ModeServices &services;
+    const Ports &ports;
     Timer25 &timers;
+    AppHub *hub = nullptr; // the page of a mode was shown: modeChanged
 
     int mode() const { return int(state.ModeIndex.toInt()); }
     double r() const { return state.DpiRatio > 0 ? state.DpiRatio : 1.0; }
-    bool backupEngine() const { return state.Option3 || services.holds(u"BackupEngine"); }
+    bool backupEngine() const { return state.Option3 || ports.sound->backupEngine(); }
     bool practice() const { return state.WriteTestMode.toNumber() == 0; }
 
     // Reads the button's enabled state and runs its click action only when it is enabled.
-    bool press(QStringView button, QStringView clickAction);
+    bool press(QStringView button, const std::function<void()> &click);
+    void modeShown(int mode) const
+    {
+        if (hub)
+            emit hub->modeChanged(mode);
+    }
     // The sentence step: the next sentence when "下一句" is enabled, else the end-of-lesson
     // action.
     void sentenceStep();

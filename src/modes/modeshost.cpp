@@ -15,20 +15,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
-ModesHost::ModesHost(Form1State &state, ControlMap &controls, QWidget *window, ModeServices external,
+ModesHost::ModesHost(Form1State &state, ControlMap &controls, QWidget *window, const Ports &ports, AppHub *hub,
                      ManualClock *clock, QObject *parent)
-    : QObject(parent), m_state(state), m_map(controls), m_window(window), m_external(std::move(external))
+    : QObject(parent), m_state(state), m_map(controls), m_window(window), m_ports(ports)
 {
     auto ratio = [this] { return double(m_state.DpiRatio); };
-    m_services = m_external;
-    m_services.call = [this](QStringView name) {
-        if (!runProcedure(name) && m_external.call)
-            m_external.call(name);
-    };
     m_pages = new ModePages(window, controls, ratio, this);
     m_controls = std::make_unique<WidgetControls>(controls, window, ratio);
     m_timers = std::make_unique<Timer25>(clock);
-    m_ctx = std::make_unique<ModeContext>(ModeContext{m_state, *m_controls, m_services, *m_timers});
+    m_ctx = std::make_unique<ModeContext>(ModeContext{m_state, *m_controls, m_ports, *m_timers, hub});
     m_switch = std::make_unique<ModeSwitch>(*m_ctx, clock);
     m_keyboard = std::make_unique<Keyboard>(*m_ctx, *m_switch);
     m_actions = std::make_unique<DelayActions>(*m_ctx, *m_switch);
@@ -48,7 +43,6 @@ ModesHost::ModesHost(Form1State &state, ControlMap &controls, QWidget *window, M
             m_actions->Timer25_Timer(i);
     });
     m_hooks = new MouseHooks(ratio, this);
-    registerProcedures();
     hookWidgets();
     hookDispatch();
     qApp->installEventFilter(this);
@@ -59,90 +53,52 @@ ModesHost::~ModesHost()
     qApp->removeEventFilter(this);
 }
 
-void ModesHost::registerProcedures()
+void ModesHost::ModeSelect() { m_switch->ModeSelect(); }
+void ModesHost::SetFoc() { m_switch->SetFoc(); }
+void ModesHost::GoAll() { m_switch->GoAll(); }
+void ModesHost::SetTabMarker() { m_switch->SetTabMarker(m_ctx->mode()); }
+void ModesHost::startSetFocusTimer() { m_switch->startSetFocusTimer(); }
+void ModesHost::startTimer18() { m_switch->startTimer18(); }
+void ModesHost::KeyReturn() { modes::clearModifiers(m_state); }
+void ModesHost::ReadWord() { m_actions->ReadWord(); }
+void ModesHost::mbw() { m_actions->mbw(); }
+void ModesHost::mbl() { m_actions->mbl(); }
+void ModesHost::SetMiniMode() { m_mini->SetMiniMode(); }
+void ModesHost::EnterMiniMode() { m_mini->EnterMiniMode(); }
+void ModesHost::MiniClose() { m_mini->MiniClose(true); }
+void ModesHost::MiniNextSen() { m_mini->MiniNextSen(); }
+void ModesHost::raiseMiniStrip() { m_pages->miniStrip()->raise(); }
+void ModesHost::growMiniForChinese() { m_mini->growForChinese(); }
+
+void ModesHost::startTimer25(int i)
 {
-    auto &p = m_procedures;
-    p.insert(QStringLiteral("ModeSelect"), [this] { m_switch->ModeSelect(); });
-    p.insert(QStringLiteral("SetFoc"), [this] { m_switch->SetFoc(); });
-    p.insert(QStringLiteral("GoAll"), [this] { m_switch->GoAll(); });
-    p.insert(QStringLiteral("SetTabMarker"), [this] { m_switch->SetTabMarker(m_ctx->mode()); });
-    p.insert(QStringLiteral("SetFocusTimer"), [this] { m_switch->startSetFocusTimer(); });
-    p.insert(QStringLiteral("Timer18"), [this] { m_switch->startTimer18(); });
-    p.insert(QStringLiteral("KeyReturn"), [this] { modes::clearModifiers(m_state); });
-    p.insert(QStringLiteral("ReadWord"), [this] { m_actions->ReadWord(); });
-    p.insert(QStringLiteral("mbw"), [this] { m_actions->mbw(); });
-    p.insert(QStringLiteral("mbl"), [this] { m_actions->mbl(); });
-    p.insert(QStringLiteral("SetMiniMode"), [this] { m_mini->SetMiniMode(); });
-    p.insert(QStringLiteral("EnterMiniMode"), [this] { m_mini->EnterMiniMode(); });
-    p.insert(QStringLiteral("MiniClose"), [this] { m_mini->MiniClose(true); });
-    p.insert(QStringLiteral("MiniNextSen"), [this] { m_mini->MiniNextSen(); });
-    // The elements of the delay array for the other subsystems: start (a running countdown
-    // goes on), stop, and a fresh full delay. Element 29 takes the word-sound length.
-    for (int i = 0; i < modes::DelayTimerCount; ++i) {
-        const QString name = element(u"Timer25", i);
-        p.insert(name, [this, i] { m_timers->start(i); });
-        p.insert(name + QStringLiteral(".Stop"), [this, i] { m_timers->stop(i); });
-        p.insert(name + QStringLiteral(".Restart"), [this, i] { m_timers->restart(i); });
-    }
-    p.insert(QStringLiteral("Timer25(29)"), [this] { m_timers->startWith(29, int(m_state.WordSoundLen.toInt())); });
-    // The window operations of mini mode.
-    p.insert(QStringLiteral("Form1.Topmost"), [this] { setTopmost(true); });
-    p.insert(QStringLiteral("Form1.NotTopmost"), [this] { setTopmost(false); });
-    p.insert(QStringLiteral("Form1.Minimise"), [this] { m_window->showMinimized(); });
-    p.insert(QStringLiteral("MiniModePicture.Raise"), [this] { m_pages->miniStrip()->raise(); });
+    // Element 29 repeats a word of listen-and-identify: its delay is the word sound's length.
+    if (i == 29)
+        m_timers->startWith(29, int(m_state.WordSoundLen.toInt()));
+    else
+        m_timers->start(i);
 }
 
-void ModesHost::setTopmost(bool on)
+void ModesHost::stopTimer25(int i) { m_timers->stop(i); }
+void ModesHost::restartTimer25(int i) { m_timers->restart(i); }
+
+void ModesHost::setPointer(QStringView control, Qt::CursorShape shape)
 {
-    if (!m_window || m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const QRect bounds = m_window->geometry();
-    const bool shown = m_window->isVisible();
-    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    m_window->setGeometry(bounds);
-    if (shown)
-        m_window->show();
+    if (QWidget *w = m_map.find(control))
+        w->setCursor(shape);
+    else if (control == u"Form1" && m_window)
+        m_window->setCursor(shape);
 }
 
-bool ModesHost::setPointer(QStringView name)
+void ModesHost::setMiniWordCount(int n)
 {
-    static const std::pair<const char16_t *, Qt::CursorShape> shapes[] = {
-        {u".DefaultPointer", Qt::ArrowCursor}, {u".ArrowPointer", Qt::ArrowCursor},
-        {u".SizeWEPointer", Qt::SizeHorCursor}, {u".SizeNSPointer", Qt::SizeVerCursor}};
-    for (auto [suffix, shape] : shapes) {
-        const QStringView s(suffix);
-        if (!name.endsWith(s))
-            continue;
-        if (QWidget *w = m_map.find(name.chopped(s.size())))
-            w->setCursor(shape);
-        else if (name.startsWith(u"Form1."))
-            m_window->setCursor(shape);
-        return true;
+    m_pages->setMiniWordCount(n);
+    for (int k = 1; k <= n; ++k) {
+        MouseHooks::Handlers h;
+        h.up = [this, k](int b, double, double) { m_mini->wordMouseUp(k, b); };
+        h.move = [this, k](int, double, double) { m_mini->wordMouseMove(k); };
+        m_hooks->watch(m_pages->miniWord(k), h);
     }
-    return false;
-}
-
-bool ModesHost::runProcedure(QStringView name)
-{
-    static const QString countPrefix = QStringLiteral("MiniEnglishTextLabel.Count(");
-    if (name.startsWith(countPrefix) && name.endsWith(u')')) {
-        const int n = name.mid(countPrefix.size(), name.size() - countPrefix.size() - 1).toInt();
-        m_pages->setMiniWordCount(n);
-        for (int k = 1; k <= n; ++k) {
-            MouseHooks::Handlers h;
-            h.up = [this, k](int b, double, double) { m_mini->wordMouseUp(k, b); };
-            h.move = [this, k](int, double, double) { m_mini->wordMouseMove(k); };
-            m_hooks->watch(m_pages->miniWord(k), h);
-        }
-        return true;
-    }
-    if (setPointer(name))
-        return true;
-    const auto it = m_procedures.constFind(name.toString());
-    if (it == m_procedures.constEnd())
-        return false;
-    (*it)();
-    return true;
 }
 
 void ModesHost::hookWidgets()
@@ -170,7 +126,7 @@ void ModesHost::hookWidgets()
         h.down = [this](int button, double, double) {
             if (button == 2) {
                 m_controls->hide(u"Picture7(63)");
-                m_services.popupMenu(u"Form2.RecordSet");
+                m_ports.menus->popup(u"RecordSet", false);
             }
         };
         h.move = [this](int, double, double) {
@@ -213,7 +169,7 @@ void ModesHost::hookMiniStrip()
     strip.move = [this](int, double, double) { m_mini->stripMouseMove(); };
     m_hooks->watch(m_pages->miniStrip(), strip);
     MouseHooks::Handlers chinese;
-    chinese.up = [this](int, double, double) { m_services.popupMenu(u"Form2.MiniSet"); };
+    chinese.up = [this](int, double, double) { m_ports.menus->popup(u"MiniSet", false); };
     m_hooks->watch(m_map.find(u"MiniChineseTextLabel"), chinese);
     MouseHooks::Handlers settings;
     settings.down = [this](int b, double x, double y) { m_icons->IconImage_MouseDown(17, b, x, y); };

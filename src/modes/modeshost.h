@@ -5,6 +5,7 @@
 #include "modes/keyboard.h"
 #include "modes/labeldispatch.h"
 #include "modes/minimode.h"
+#include "modes/modesport.h"
 #include "modes/modeswitch.h"
 
 #include <QHash>
@@ -21,21 +22,40 @@ class WidgetControls;
 // The study modes on the main window: creates the mode code with its widgets, sees every
 // key of the window first (without consuming it), follows the window's focus for the
 // study-time counter and hands the mouse events of its widgets to the handlers.
-class ModesHost final : public QObject
+class ModesHost final : public QObject, public ModesPort
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ModesHost)
 
 public:
-    // external: the calls into the other subsystems. clock: virtual time for tests.
-    ModesHost(Form1State &state, ControlMap &controls, QWidget *window, ModeServices external,
+    // ports: the other subsystems (and this one, once the window has filled it in); hub gets
+    // modeChanged. clock: virtual time for tests.
+    ModesHost(Form1State &state, ControlMap &controls, QWidget *window, const Ports &ports, AppHub *hub,
               ManualClock *clock = nullptr, QObject *parent = nullptr);
     ~ModesHost() override;
 
-    // The procedures this subsystem answers, by name, for the main window's registry
-    // ("ModeSelect", "SetFoc", "GoAll", "ReadWord", "Timer25(42)", ...).
-    const QHash<QString, std::function<void()>> &procedures() const { return m_procedures; }
-    bool runProcedure(QStringView name);
+    // ModesPort
+    void ModeSelect() override;
+    void SetFoc() override;
+    void GoAll() override;
+    void SetTabMarker() override;
+    void startSetFocusTimer() override;
+    void startTimer18() override;
+    void KeyReturn() override;
+    void ReadWord() override;
+    void mbw() override;
+    void mbl() override;
+    void SetMiniMode() override;
+    void EnterMiniMode() override;
+    void MiniClose() override;
+    void MiniNextSen() override;
+    void setMiniWordCount(int n) override;
+    void raiseMiniStrip() override;
+    void growMiniForChinese() override;
+    void startTimer25(int i) override;
+    void stopTimer25(int i) override;
+    void restartTimer25(int i) override;
+    void setPointer(QStringView control, Qt::CursorShape shape) override;
 
     // A word label whose press starts a hold element and whose release stops it: plain when
     // Alt is not held at the press, alt when it is.
@@ -64,18 +84,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void registerProcedures();
     void hookWidgets();
     void hookMiniStrip();
     bool isOurs(QObject *watched) const;
-    void setTopmost(bool on);
-    bool setPointer(QStringView name);
 
     Form1State &m_state;
     ControlMap &m_map;
     QWidget *m_window;
-    ModeServices m_external;
-    ModeServices m_services;
+    const Ports &m_ports;
     std::unique_ptr<WidgetControls> m_controls;
     std::unique_ptr<Timer25> m_timers;
     std::unique_ptr<ModeContext> m_ctx;
@@ -87,7 +103,6 @@ private:
     std::unique_ptr<IconDispatch> m_icons;
     ModePages *m_pages = nullptr;
     MouseHooks *m_hooks = nullptr;
-    QHash<QString, std::function<void()>> m_procedures;
     const QEvent *m_lastKey = nullptr;
     quint64 m_lastKeyStamp = 0;
 };

@@ -6,8 +6,9 @@
 using modes::modeInfo;
 
 namespace {
-const char16_t *const RepeatTimers[] = {u"Timer3", u"Timer4", u"Timer5", u"Timer6",
-                                        u"Timer7", u"Timer9", u"Timer10", u"Timer12"};
+constexpr SoundTimer RepeatTimers[] = {SoundTimer::Timer3, SoundTimer::Timer4, SoundTimer::Timer5,
+                                       SoundTimer::Timer6, SoundTimer::Timer7, SoundTimer::Timer9,
+                                       SoundTimer::Timer10, SoundTimer::Timer12};
 } // namespace
 
 ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent)
@@ -34,7 +35,7 @@ void ModeSwitch::adoptSetFocusTimer(VbTimer *timer)
     m_setFocusTimer = timer;
     connect(timer, &VbTimer::timeout, this, [this] {
         SetFoc();
-        m_ctx.services.invoke(u"SetMovieSize");
+        m_ctx.ports.video->SetMovieSize();
     });
 }
 
@@ -62,7 +63,7 @@ void ModeSwitch::TabImage_Click(int n)
 {
     Form1State &s = m_ctx.state;
     Controls &c = m_ctx.controls;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     s.ModeIndex = n;
     s.ReturnMode = n;
     s.NoteReadSen = n != 9;
@@ -70,15 +71,15 @@ void ModeSwitch::TabImage_Click(int n)
     ModeSelect();
     SetFoc();
     s.CurrentReadCount = 0;
-    for (const char16_t *t : RepeatTimers)
-        sv.timer(t, false);
+    for (SoundTimer t : RepeatTimers)
+        sv.sound->setTimer(t, false);
     c.show(u"VideoReadCommand");
     c.hide(u"VideoPauseCommand");
-    sv.timer(u"ReadTimer", false);
-    sv.timer(u"VideoTimer", false);
-    sv.invoke(u"VoicePause");
+    sv.sound->setTimer(SoundTimer::ReadTimer, false);
+    sv.video->setVideoTimer(false);
+    sv.sound->VoicePause();
     if (m_ctx.mode() == modes::WordDictationMode) {
-        sv.invoke(u"SetCueStart");
+        sv.hints->SetCueStart();
         s.CueWordIndex = s.WriteWordIndex;
         s.TokenIndex = s.CueWordIndex;
         if (m_ctx.getWordToken(int(s.TokenIndex.toInt())))
@@ -87,19 +88,19 @@ void ModeSwitch::TabImage_Click(int n)
     if (n == 9) {
         s.ski = false;
         c.hide(u"Picture7(59)");
-        sv.invoke(u"IntoWordMode");
+        sv.words->IntoWordMode();
     }
     if (n == 6) {
         c.hide(u"Picture7(63)");
         s.ski = false;
-        sv.invoke(u"IntoRecord");
+        sv.words->IntoRecord();
     }
     if (n == 1)
         c.setCaption(u"AllNoteText", c.caption(u"SenNoteText"));
     if (n == 2)
         c.setCaption(u"SenNoteText", c.caption(u"AllNoteText"));
     c.setVisible(u"NoneNotePicture", s.SenChineseCheck == 1 && c.caption(u"SenNoteText").isEmpty());
-    sv.invoke(u"sck");
+    sv.video->sck();
     if (n == 7) {
         const double h = c.rect(u"WriteModePicture").height() - c.rect(u"WriteText").top() - 780 * m_ctx.r();
         c.setHeight(u"WriteText", h);
@@ -120,15 +121,15 @@ void ModeSwitch::applyDictationTabs()
 void ModeSwitch::ModeSelect()
 {
     Form1State &s = m_ctx.state;
-    ModeServices &sv = m_ctx.services;
+    const Ports &sv = m_ctx.ports;
     Controls &c = m_ctx.controls;
     // 1, 2: the dictation sub-mode and the book without video.
-    sv.invoke(u"SetWriteMode");
+    sv.dictation->SetWriteMode();
     const int asked = m_ctx.mode();
     const int dictation = modes::resolvedMode(asked, int(s.WriteMode.toInt()), true);
     s.ModeIndex = dictation;
     applyDictationTabs();
-    if (m_ctx.mode() == modes::MediaPlayMode && !sv.holds(u"IsVideoBook")) {
+    if (m_ctx.mode() == modes::MediaPlayMode && !sv.lesson->IsVideoBook()) {
         s.ModeIndex = modes::FullTextMode;
         SetTabMarker(1);
     }
@@ -139,20 +140,20 @@ void ModeSwitch::ModeSelect()
         showPanels(m);
         entryAfterPanels(m);
         if (!m_ctx.backupEngine())
-            sv.invoke(m == modes::MediaPlayMode ? u"VideoForm.Show" : u"VideoForm.Hide");
+            sv.video->showVideoWindow(m == modes::MediaPlayMode);
     }
     // 4, 5.
-    sv.invoke(u"WordPictureForm.Hide");
+    sv.dictionary->hideWordCard();
     c.hide(u"WordCuePicture");
     placeVideoOutput(m);
     // 6..: each step carries on past a failing one.
     if (!m_ctx.backupEngine()) {
-        if (m == modes::MiniMode || !sv.holds(u"IsVideoBook"))
-            sv.invoke(u"VideoForm.Hide");
+        if (m == modes::MiniMode || !sv.lesson->IsVideoBook())
+            sv.video->showVideoWindow(false);
         else
-            sv.invoke(u"VideoForm.Show");
+            sv.video->showVideoWindow(true);
     }
-    sv.invoke(u"CloseTimer");
+    sv.sound->CloseTimer();
     m_ctx.timers.stop(11);
     m_ctx.timers.stop(12);
     s.wnp = 0;
@@ -164,30 +165,29 @@ void ModeSwitch::ModeSelect()
     alignFirstRowIcons();
     applyTestBar(m);
     if (s.CurrentBook != QStringLiteral("我的笔记本"))
-        sv.invoke(u"SetBookTreeView");
+        sv.video->SetBookTreeView();
     else if (s.ViewMode == 1)
-        sv.invoke(u"SetNoteTreeView");
+        sv.video->SetNoteTreeView();
     for (const char16_t *tip : {u"Picture7(26)", u"Picture7(43)", u"Picture7(49)"})
         c.hide(tip);
-    sv.invoke(u"SetWriteSenSize");
+    sv.dictation->SetWriteSenSize();
     applyVideoTab();
-    sv.invoke(u"SetMovieSize");
+    sv.video->SetMovieSize();
     c.hide(u"ModeShape(31)");
-    sv.invoke(u"CloseVideo");
+    sv.video->CloseVideo();
     if (m == modes::WordBrowseMode) {
         s.TokenWord = c.caption(u"Label1(142)");
-        sv.invoke(u"SetWordLevel");
+        sv.words->SetWordLevel();
         const double h = c.rect(u"VoiceModePicture").height() - c.rect(u"RichTextBox5").top() - 590 * m_ctx.r();
         c.setHeight(u"RichTextBox5", h);
-        sv.invoke(u"SetCnTop");
+        sv.words->SetCnTop();
     }
     if (m == modes::SentenceFillMode) {
         s.TokenWord = c.caption(u"Label1(142)");
-        sv.invoke(u"SetWordLevel");
+        sv.words->SetWordLevel();
     }
     modes::clearModifiers(s);
-    if (sv.modeShown)
-        sv.modeShown(m);
+    m_ctx.modeShown(m);
 }
 
 void ModeSwitch::showPanels(int m)
@@ -203,18 +203,18 @@ void ModeSwitch::entryBeforePanels(int m)
     switch (m) {
     case modes::WordDictationMode:
         if (!c.isVisible(u"Picture7(5)") && !s.WordStepHeld)
-            m_ctx.services.timer(u"Timer20", true);
+            m_ctx.ports.hints->startAutoCue();
         break;
     case modes::WordBrowseMode:
-        m_ctx.services.invoke(u"SetCurrentNext");
+        m_ctx.ports.hints->SetCurrentNext();
         break;
     case modes::SentenceDictationMode:
         // WriteCharIndex, WriteInputIndex, WriteChecked and the sentence box belong to the
         // dictation page, which resets them as a sentence change does.
-        m_ctx.services.invoke(u"ResetSentenceCheck");
+        m_ctx.ports.dictation->resetSentenceCheck();
         break;
     case modes::SentenceFillMode: {
-        m_ctx.services.invoke(u"SetCurrentNext");
+        m_ctx.ports.hints->SetCurrentNext();
         const QRectF count = c.rect(u"Label1(157)");
         c.setLeft(u"Label1(158)", count.left() + count.width() + 30 * m_ctx.r());
         const int k = int(s.CurrentWriteIndex.toInt());
@@ -239,7 +239,7 @@ void ModeSwitch::entryAfterPanels(int m)
         break;
     case modes::SentenceStudyMode:
         c.setCaption(u"ABReadCommand", QStringLiteral("A-B"));
-        m_ctx.services.invoke(u"ABStepReset");
+        m_ctx.ports.sound->endAB();
         c.hide(u"Picture7(39)");
         break;
     case modes::TextRecallMode:
@@ -261,14 +261,14 @@ void ModeSwitch::placeVideoOutput(int m)
         c.hide(u"Picture13");
         return;
     }
-    if (!m_ctx.services.holds(u"IsVideoBook")) {
+    if (!m_ctx.ports.lesson->IsVideoBook()) {
         c.hide(u"Picture13");
     } else if (m == modes::MediaPlayMode) {
         c.hide(u"Picture13");
-        m_ctx.services.invoke(u"MMControl2.DisplayOn(Picture9)");
+        m_ctx.ports.video->backupVideoDisplay(true);
     } else {
         c.show(u"Picture13");
-        m_ctx.services.invoke(u"MMControl2.DisplayOn(Picture12)");
+        m_ctx.ports.video->backupVideoDisplay(false);
     }
 }
 
@@ -279,11 +279,11 @@ void ModeSwitch::resetHintCard()
         return;
     const double r = m_ctx.r();
     c.setWidth(u"WordCuePicture", 1935 * r);
-    m_ctx.services.invoke(u"SetOrderWidth");
+    m_ctx.ports.listening->SetOrderWidth();
     const double w = c.rect(u"WordCuePicture").width();
     c.setWidth(u"Shape1", w);
     c.setWidth(u"ModeShape(17)", w - 45 * r);
-    m_ctx.services.invoke(u"SetCueStart");
+    m_ctx.ports.hints->SetCueStart();
 }
 
 void ModeSwitch::alignFirstRowIcons()
@@ -302,7 +302,7 @@ void ModeSwitch::alignFirstRowIcons()
 void ModeSwitch::applyTestBar(int m)
 {
     Controls &c = m_ctx.controls;
-    const bool test = (m == modes::AnyOrderDictationMode && m_ctx.services.holds(u"Form2.BackTestSet(1)"))
+    const bool test = (m == modes::AnyOrderDictationMode && m_ctx.ports.menus->checked(u"BackTestSet", 1))
         || (m == modes::WordDictationMode && m_ctx.state.WriteTestMode == 1);
     if (!test) {
         c.hide(u"Picture7(27)");
@@ -317,7 +317,7 @@ void ModeSwitch::applyTestBar(int m)
 void ModeSwitch::applyVideoTab()
 {
     Controls &c = m_ctx.controls;
-    const bool video = m_ctx.services.holds(u"IsVideoBook");
+    const bool video = m_ctx.ports.lesson->IsVideoBook();
     c.setVisible(u"TabImage(5)", video);
     c.setVisible(u"Label1(44)", video);
     c.setVisible(u"IconImage(20)", !video);
@@ -325,7 +325,7 @@ void ModeSwitch::applyVideoTab()
 
 void ModeSwitch::SetFoc()
 {
-    if (!m_ctx.services.holds(u"WindowNormal"))
+    if (!m_ctx.ports.app->windowNormal())
         return;
     const int m = m_ctx.mode();
     const char16_t *target = nullptr;
@@ -350,7 +350,7 @@ void ModeSwitch::returnTo(QStringView hint)
             s.ModeIndex = s.ReturnMode;
             ModeSelect();
             SetTabMarker(m_ctx.mode());
-            m_ctx.services.invoke(u"sck");
+            m_ctx.ports.video->sck();
             SetFoc();
         }
     }

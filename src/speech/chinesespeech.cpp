@@ -1,6 +1,6 @@
 #include "speech/chinesespeech.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "core/values.h"
 
 ChineseSpeech::ChineseSpeech(Form1State &state, VoiceFactory factory, Hooks hooks, ManualClock *clock,

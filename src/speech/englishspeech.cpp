@@ -1,6 +1,6 @@
 #include "speech/englishspeech.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 
 EnglishSpeech::EnglishSpeech(Form1State &state, VoiceFactory factory, Hooks hooks, ManualClock *clock,
                              QObject *parent)

@@ -1,6 +1,6 @@
 #include "speech/speechwindow.h"
 
-#include "app/variant.h"
+#include "state/variant.h"
 #include "core/values.h"
 
 SpeechWindow::SpeechWindow(VoiceFactory factory, Variant &voiceSlot, Variant &rateSlot, ManualClock *clock,

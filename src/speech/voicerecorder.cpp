@@ -1,6 +1,6 @@
 #include "speech/voicerecorder.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 
 VoiceRecorder::VoiceRecorder(Form1State &state, WaveCapture &engine1, WaveCapture &capture,
                              std::function<void()> pauseSentence)

@@ -33,7 +33,6 @@ signals:
     // --- Mode and options ---------------------------------------------------------------
     void modeChanged(int mode);
     // An option of a menu changed the state (name of the menu item's object).
-    void optionChanged(const QString &name);
 
     // --- Exit ---------------------------------------------------------------------------
     // The program is shutting down: windows unload in order after this.

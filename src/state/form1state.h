@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/variant.h"
+#include "state/variant.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "app/settingstext.h"
+#include "state/settingstext.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 
 namespace settings {
 

@@ -1,7 +1,7 @@
-#include "app/settingswriter.h"
+#include "state/settingswriter.h"
 
-#include "app/form1state.h"
-#include "app/settingstext.h"
+#include "state/form1state.h"
+#include "state/settingstext.h"
 #include "core/values.h"
 
 namespace settings {

@@ -1,6 +1,6 @@
-#include "app/studylogs.h"
+#include "state/studylogs.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "platform/ansitext.h"
 #include "platform/programfolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/variant.h"
+#include "state/variant.h"
 
 #include "core/values.h"
 

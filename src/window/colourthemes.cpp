@@ -1,6 +1,8 @@
 #include "window/colourthemes.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "core/values.h"
 #include "window/controlmap.h"
 
@@ -74,13 +76,13 @@ void setForeColor(QWidget *w, const QColor &colour)
     w->update();
 }
 
-ColourThemes::ColourThemes(Form1State &state, ControlMap &controls, ColourDialog dialog, const WindowCalls &calls,
+ColourThemes::ColourThemes(Form1State &state, ControlMap &controls, ColourDialog dialog, const Ports &ports,
                            QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_controls(controls)
     , m_dialog(std::move(dialog))
-    , m_calls(calls)
+    , m_ports(ports)
 {
 }
 
@@ -129,8 +131,7 @@ void ColourThemes::BackColorSet_Click(int index)
         m_state.EnglishCoverColour = values::colourNumber(preset->theme.englishCover);
         m_state.ChineseCoverColour = values::colourNumber(preset->theme.chineseCover);
         paintCovers();
-        if (m_calls.LoadData)
-            m_calls.LoadData();
+        m_ports.lesson->LoadData();
         return;
     }
     if (index != themes::CustomItem || !m_dialog)
@@ -140,8 +141,7 @@ void ColourThemes::BackColorSet_Click(int index)
         return;
     paintBackground(chosen->rgb());
     dml();
-    if (m_calls.LoadData)
-        m_calls.LoadData();
+    m_ports.lesson->LoadData();
     setChecked(std::nullopt);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/themes.h"
-#include "window/windowcalls.h"
+#include "state/ports.h"
 
 #include <QColor>
 #include <QObject>
@@ -26,7 +26,7 @@ public:
     // The colour dialog: the chosen colour, or nothing when it was cancelled.
     using ColourDialog = std::function<std::optional<QColor>()>;
 
-    ColourThemes(Form1State &state, ControlMap &controls, ColourDialog dialog, const WindowCalls &calls,
+    ColourThemes(Form1State &state, ControlMap &controls, ColourDialog dialog, const Ports &ports,
                  QObject *parent = nullptr);
     ~ColourThemes() override;
 
@@ -53,7 +53,7 @@ private:
     Form1State &m_state;
     ControlMap &m_controls;
     ColourDialog m_dialog;
-    const WindowCalls &m_calls;
+    const Ports &m_ports;
     std::optional<int> m_checked;
 };
 

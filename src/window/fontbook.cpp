@@ -1,6 +1,6 @@
 #include "window/fontbook.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 
 namespace fontbook {
 

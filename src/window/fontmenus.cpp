@@ -1,6 +1,8 @@
 #include "window/fontmenus.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "window/controlmap.h"
 #include "window/twips.h"
 
@@ -66,13 +68,13 @@ std::optional<FontSpec> QtFontChooser::choose(const FontSpec &start)
     return FontSpec{chosen.family(), chosen.pointSizeF()};
 }
 
-FontMenus::FontMenus(Form1State &state, ControlMap &controls, FontChooser &chooser, const WindowCalls &calls,
+FontMenus::FontMenus(Form1State &state, ControlMap &controls, FontChooser &chooser, const Ports &ports,
                      QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_controls(controls)
     , m_chooser(&chooser)
-    , m_calls(calls)
+    , m_ports(ports)
 {
 }
 
@@ -80,8 +82,7 @@ FontMenus::~FontMenus() = default;
 
 void FontMenus::reload()
 {
-    if (m_calls.LoadData)
-        m_calls.LoadData();
+    m_ports.lesson->LoadData();
 }
 
 // The anchor of a word row keeps its right edge at fwl x DpiRatio, where word 1 starts.
@@ -315,8 +316,7 @@ void FontMenus::MiniSize_Click(int index)
     }
     applyMini();
     reload();
-    if (m_calls.SetMiniMode)
-        m_calls.SetMiniMode();
+    m_ports.modes->SetMiniMode();
 }
 
 void FontMenus::applySubtitle()
@@ -333,10 +333,9 @@ void FontMenus::VideoSize_Click(int index)
 {
     if (index != 0 && index != 1 && index != 3)
         return;
-    if (m_calls.allScreenCaption && m_calls.allScreenCaption() == QStringLiteral("退出全屏") && m_calls.xxcc)
-        m_calls.xxcc();
-    if (m_calls.VideoPauseCommand_Click)
-        m_calls.VideoPauseCommand_Click();
+    if (m_ports.menus->caption(u"AllScreen") == QStringLiteral("退出全屏"))
+        m_ports.video->xxcc();
+    m_ports.video->VideoPauseCommand_Click();
     if (index == 3) {
         fontbook::setCarrier(m_state, Carrier::SubtitleEnglish, fontbook::defaultOf(Carrier::SubtitleEnglish));
         fontbook::setCarrier(m_state, Carrier::SubtitleChinese, fontbook::defaultOf(Carrier::SubtitleChinese));
@@ -388,7 +387,7 @@ bool FontMenus::stepFonts(fontbook::View view, int steps)
         break;
     }
     reload();
-    if (view == fontbook::View::Mini && m_calls.SetMiniMode)
-        m_calls.SetMiniMode();
+    if (view == fontbook::View::Mini)
+        m_ports.modes->SetMiniMode();
     return true;
 }

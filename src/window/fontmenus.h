@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/fontbook.h"
-#include "window/windowcalls.h"
+#include "state/ports.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +41,7 @@ class FontMenus final : public QObject
     Q_DISABLE_COPY_MOVE(FontMenus)
 
 public:
-    FontMenus(Form1State &state, ControlMap &controls, FontChooser &chooser, const WindowCalls &calls,
+    FontMenus(Form1State &state, ControlMap &controls, FontChooser &chooser, const Ports &ports,
               QObject *parent = nullptr);
     ~FontMenus() override;
 
@@ -77,5 +77,5 @@ private:
     Form1State &m_state;
     ControlMap &m_controls;
     FontChooser *m_chooser;
-    const WindowCalls &m_calls;
+    const Ports &m_ports;
 };

@@ -1,6 +1,8 @@
 #include "window/mainframe.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "app/startup.h"
 #include "platform/programfolder.h"
 #include "window/controlmap.h"
@@ -28,14 +30,14 @@ constexpr double GripFloorTw = 500;
 } // namespace
 
 MainFrame::MainFrame(Form1State &state, ControlMap &controls, WindowLayout &layout, QWidget *window,
-                     const ProgramFolder *folder, const WindowCalls &calls, QObject *parent)
+                     const ProgramFolder *folder, const Ports &ports, QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_controls(controls)
     , m_layout(layout)
     , m_window(window)
     , m_folder(folder)
-    , m_calls(calls)
+    , m_ports(ports)
 {
     build();
     m_window->installEventFilter(this);
@@ -193,8 +195,7 @@ void MainFrame::MaxCommand_Click()
 void MainFrame::NormalCommand_Click()
 {
     m_state.WindowsMode = u"0";
-    if (m_calls.SetFoc)
-        m_calls.SetFoc();
+    m_ports.modes->SetFoc();
     if (QWidget *b = control(QStringLiteral("NormalCommand")))
         b->hide();
     if (QWidget *b = control(QStringLiteral("MaxCommand")))
@@ -385,12 +386,11 @@ void MainFrame::resizeHandler()
     QWidget *video = control(QStringLiteral("VideoForm"));
     QWidget *subtitle = control(QStringLiteral("Form15"));
     if (!m_state.Option3 && video) {
-        const bool videoLesson = m_calls.isVideoLesson && m_calls.isVideoLesson();
+        const bool videoLesson = m_ports.lesson->IsVideoBook();
         video->setVisible(mode() != 12 && videoLesson && mode() == 5);
     }
     if (!minimised) {
-        if (m_calls.enableTimer8)
-            m_calls.enableTimer8();
+        m_ports.video->startTimer8();
         if (mode() == 5 && subtitle)
             subtitle->show();
     } else if (mode() == 5 && subtitle) {

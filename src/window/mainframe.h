@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/windowbounds.h"
-#include "window/windowcalls.h"
+#include "state/ports.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,7 +30,7 @@ class MainFrame final : public QObject
 
 public:
     MainFrame(Form1State &state, ControlMap &controls, WindowLayout &layout, QWidget *window,
-              const ProgramFolder *folder, const WindowCalls &calls, QObject *parent = nullptr);
+              const ProgramFolder *folder, const Ports &ports, QObject *parent = nullptr);
     ~MainFrame() override;
 
     void MaxCommand_Click();
@@ -73,7 +73,7 @@ private:
     WindowLayout &m_layout;
     QPointer<QWidget> m_window;
     const ProgramFolder *m_folder;
-    const WindowCalls &m_calls;
+    const Ports &m_ports;
     std::unique_ptr<TileArray> m_face, m_left, m_right, m_bottom, m_strip;
     QPointer<QWidget> m_background, m_grip, m_rightEdge, m_bottomEdge;
     QPoint m_gripPress;  // pointer inside the grip or edge at its mouse-down (pixels)

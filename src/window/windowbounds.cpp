@@ -1,6 +1,6 @@
 #include "window/windowbounds.h"
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "core/values.h"
 #include "window/twips.h"
 

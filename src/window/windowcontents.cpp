@@ -2,7 +2,9 @@
 // pass has just set.
 #include "window/windowlayout.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "core/values.h"
 
 #include <QLabel>
@@ -70,9 +72,9 @@ void WindowLayout::placeSentenceLines()
     wrapLine(u"SenEnglishTextLabel", u"Label1(57)");
     v.copySize(u"VoiceEnglishTextLabel", u"SenEnglishTextLabel");
     runStep([&] { m_state.WriteLineWidth = v.W(u"TextPicture") - 760 * r; });
-    call(QStringLiteral("SetWriteSenSize"));
+    place([this] { m_ports.dictation->SetWriteSenSize(); });
     runStep([&] { v.setT(u"SenChineseLabel", v.bottom(el(u"SenWordLabel", m_state.SenWordCount.toInt())) + 135 * r); });
-    call(QStringLiteral("SetEnglishMode"));
+    place([this] { m_ports.textPages->SetEnglishMode(); });
     autoSize(u"SenChineseLabel");
     wrapLine(u"SenChineseLabel", u"Label1(53)");
     v.copySize(u"VoiceChineseTextLabel", u"SenChineseLabel");
@@ -87,7 +89,7 @@ void WindowLayout::placeNoteAndCopies()
     runStep([&] { v.setT(u"SenNoteText", v.bottom(u"SenChineseLabel") + 155 * r); });
     for (auto n : {u"NoneNotePicture", u"Label1(2)", u"SenNoteCheckImage"})
         runStep([&] { v.setT(n, v.T(u"SenNoteText")); });
-    call(QStringLiteral("SetCnTop"));
+    place([this] { m_ports.words->SetCnTop(); });
     runStep([&] { v.setW(u"VoiceChineseTextLabel", m_state.SenLineWidth); });
     runStep([&] { v.setT(u"WriteSenChineseLabel", v.bottom(u"WriteSenEnglishLabel") + 125 * r); });
     runStep([&] { v.setT(u"RichTextBox2", v.T(u"WriteSenEnglishLabel")); });
@@ -117,7 +119,7 @@ void WindowLayout::placeNoteAndCopies()
     runStep([&] { v.setT(u"WriteText", v.bottom(u"WriteSenChineseLabel") + 110 * r); });
     runStep([&] { v.setT(u"Label1(5)", v.T(u"WriteText") + v.H(u"Label1(57)") / 2 - v.H(u"Label1(5)") / 2); });
     runStep([&] { v.setT(u"Label1(6)", v.T(u"Label1(5)") - 15 * r); });
-    call(QStringLiteral("ResetCommand_Click"));
+    place([this] { m_ports.textPages->ResetCommand_Click(); });
 }
 
 // Steps 8 to 10: the word-dictation page, the video page, the settings icons and the
@@ -130,7 +132,7 @@ void WindowLayout::placeDictationAndVideo()
     v.copySize(u"ModeShape(5)", u"ModeShape(3)");
     placeStripRows(8);
     runStep([&] { v.setT(u"Picture7(27)", winH() - 910 * r); });
-    call(QStringLiteral("SetProgressPicture"));
+    place([this] { m_ports.dictation->SetProgressPicture(); });
     runStep([&] { v.setL(u"WriteSetLabel", v.W(u"WriteWordModePicture") - 820 * r); });
     runStep([&] { v.setH(u"Picture8", v.H(u"VideoModePicture") - v.H(u"Picture4") - 520 * r); });
     runStep([&] {
@@ -159,7 +161,7 @@ void WindowLayout::placeFillInput()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    call(QStringLiteral("SetCue"));
+    place([this] { m_ports.hints->SetCue(); });
     bool anyHint = false;
     for (int i = 0; i < 4; ++i) {
         auto *l = qobject_cast<QLabel *>(v.find(ControlMap::element(u"CurrentWordTextLabel", i)));
@@ -194,13 +196,13 @@ void WindowLayout::placePanelsAndStrips()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    call(QStringLiteral("SetVScroll"));
+    place([this] { m_ports.textPages->SetVScroll(); });
     runStep([&] { v.setL(u"OptionCommand", v.L(u"Command12(24)")); });
     runStep([&] { v.setT(u"OptionCommand", v.T(u"Command12(24)")); });
-    call(QStringLiteral("TextSen"));
-    call(QStringLiteral("AllSen"));
-    call(QStringLiteral("SetFoc"));
-    call(QStringLiteral("SetPos"));
+    place([this] { m_ports.textPages->TextSen(); });
+    place([this] { m_ports.textPages->AllSen(); });
+    place([this] { m_ports.modes->SetFoc(); });
+    place([this] { m_ports.video->SetPos(); });
     runStep([&] { v.setL(u"Picture13", winW() - v.W(u"Picture13") - 700 * r); });
     runStep([&] { v.setT(u"Picture13", 2175 * r); });
     runStep([&] { v.setT(u"EnglishCheckImage", 640 * r + v.H(u"Label1(57)") / 2 - v.H(u"EnglishCheckImage") / 2); });
@@ -219,10 +221,10 @@ void WindowLayout::placeFrontAndInputs()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    call(QStringLiteral("SetFocusTimer"));
-    call(QStringLiteral("SetVideoFormPos"));
-    call(QStringLiteral("SetNoteVideo"));
-    call(QStringLiteral("SetModeCommand"));
+    place([this] { m_ports.modes->startSetFocusTimer(); });
+    place([this] { m_ports.video->SetVideoFormPos(); });
+    place([this] { m_ports.video->SetNoteVideo(); });
+    place([this] { m_ports.dictation->SetModeCommand(); });
     for (auto n : {u"Image14(0)", u"Label1(237)", u"Image9(1)"})
         runStep([&] { v.raise(n); });
     runStep([&] { v.setW(u"WriteText", m_state.WriteLineWidth - 60 * r); });
@@ -291,7 +293,7 @@ void WindowLayout::placeFullTextAndTips()
         for (int i = 1; i < MaxWordListRows && v.has(ControlMap::element(u"WordEnglishLabel", i)); ++i)
             runStep([&] { v.setW(ControlMap::element(u"WordLineLabel", i), v.W(u"WordListPicture") - 90 * r); });
     }
-    call(QStringLiteral("SetWordTop"));
+    place([this] { m_ports.words->SetWordTop(); });
     runStep([&] { v.setT(u"Picture7(5)", v.bottom(u"SenChineseLabel") + 180 * r); });
     runStep([&] { v.setT(u"Picture7(31)", v.T(u"WriteText") + v.H(u"RichTextBox2") + 140 * r); });
     runStep([&] { v.setL(u"Picture7(17)", v.L(u"SenModePicture")); });
@@ -306,14 +308,14 @@ void WindowLayout::placeVideoAndSubtitles()
     runStep([&] {
         v.setL(u"Picture4", double(values::intDiv(v.W(u"VideoModePicture"), 2) - values::intDiv(v.W(u"Picture4"), 2)));
     });
-    call(QStringLiteral("SetMovieSize"));
+    place([this] { m_ports.video->SetMovieSize(); });
     if (mode() == 5) {
         m_state.LayoutMode = 5;
         runStep([&] { v.c(u"Form15").show(); });
-        call(QStringLiteral("ShowSubtitleWindow"));
+        place([this] { m_ports.video->showSubtitleWindow(true); });
     }
     if (m_state.CurrentBook == QStringLiteral("我的笔记本"))
-        call(QStringLiteral("SetNoteTreeView"));
+        place([this] { m_ports.video->SetNoteTreeView(); });
     placeStripRows(19);
 }
 
@@ -327,7 +329,7 @@ void WindowLayout::placeOrderingResult()
         runStep([&] { v.setT(u"Picture7(55)", v.bottom(u"Picture7(1)") + 60 * r); });
     else
         runStep([&] { v.setT(u"Picture7(55)", v.bottom(u"Label1(120)") + 135 * r); });
-    call(QStringLiteral("SetUseNum"));
+    place([this] { m_ports.dictation->SetUseNum(); });
 }
 
 // The strips at the bottom of the pages, by the step of the pass that places them.

@@ -1,6 +1,8 @@
 #include "window/windowlayout.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "core/values.h"
 #include "window/skin.h"
 
@@ -16,46 +18,29 @@ QString el(QStringView base, int i) { return ControlMap::element(base, i); }
 
 } // namespace
 
-WindowLayout::WindowLayout(Form1State &state, ControlMap &controls, QWidget *window, QObject *parent)
+WindowLayout::WindowLayout(Form1State &state, ControlMap &controls, QWidget *window, const Ports &ports,
+                           QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_controls(controls)
     , m_window(window)
+    , m_ports(ports)
     , m_v(controls, [this] { return double(m_state.DpiRatio); })
 {
 }
 
 WindowLayout::~WindowLayout() = default;
 
-const QStringList &WindowLayout::placerNames()
-{
-    static const QStringList names{
-        // frame pass
-        QStringLiteral("VideoSizeZoom"), QStringLiteral("SetWordTop"),
-        QStringLiteral("SetBookTreeView"), QStringLiteral("SetNoteTreeView"),
-        QStringLiteral("ReflowSentenceWords"),
-        // page-contents pass
-        QStringLiteral("SetWriteSenSize"), QStringLiteral("SetEnglishMode"), QStringLiteral("SetCnTop"),
-        QStringLiteral("ResetCommand_Click"), QStringLiteral("SetProgressPicture"), QStringLiteral("SetCue"),
-        QStringLiteral("SetVScroll"), QStringLiteral("TextSen"), QStringLiteral("AllSen"),
-        QStringLiteral("SetFoc"), QStringLiteral("SetPos"), QStringLiteral("SetFocusTimer"),
-        QStringLiteral("SetVideoFormPos"), QStringLiteral("SetNoteVideo"), QStringLiteral("SetModeCommand"),
-        QStringLiteral("SetMovieSize"), QStringLiteral("ShowSubtitleWindow"), QStringLiteral("SetUseNum")};
-    return names;
-}
-
-void WindowLayout::setPlacer(const QString &name, std::function<void()> placer)
-{
-    if (placer)
-        m_placers.insert(name, std::move(placer));
-    else
-        m_placers.remove(name);
-}
-
 void WindowLayout::setTileArray(const QString &base, TileArray *tiles)
 {
     m_tiles.insert(base, tiles);
     m_controls.addArray(base, [tiles](int i) { return tiles->element(i); });
+}
+
+void WindowLayout::setTilesVisible(const QString &base, bool visible)
+{
+    if (TileArray *tiles = m_tiles.value(base))
+        tiles->setAllVisible(visible);
 }
 
 void WindowLayout::setIndexSource(const QString &name, std::function<qint64()> source)
@@ -69,13 +54,9 @@ qint64 WindowLayout::index(const QString &name) const
     return it != m_indices.constEnd() && *it ? (*it)() : 0;
 }
 
-void WindowLayout::call(const QString &placer)
+void WindowLayout::place(const std::function<void()> &procedure)
 {
-    const auto it = m_placers.constFind(placer);
-    if (it == m_placers.constEnd())
-        return;
-    // A placer that fails inside does not stop the layout.
-    runStep([&] { (*it)(); });
+    runStep(procedure);
 }
 
 double WindowLayout::winW() const { return m_v.toTw(m_window->width()); }
@@ -120,7 +101,7 @@ void WindowLayout::framePass()
 {
     const TwipView &v = m_v;
     placeUnplacedPanels();
-    call(QStringLiteral("VideoSizeZoom"));
+    place([this] { m_ports.video->VideoSizeZoom(); });
     runStep([&] { v.setT(u"Image5(0)", winH() - v.H(u"Image5(0)")); });
     runStep([&] { v.setL(u"Image14(0)", winW() - v.W(u"Image14(0)")); });
     tileTitleBand();
@@ -260,7 +241,7 @@ void WindowLayout::placeTextViewports()
     runStep([&] { v.setW(u"MainPicture", v.W(u"TextPicture") - 300 * r); });
     runStep([&] { v.setT(u"MainPicture", 0); });
     runStep([&] { v.setW(u"AllWordMainPicture", v.W(u"MainPicture")); });
-    call(QStringLiteral("SetWordTop"));
+    place([this] { m_ports.words->SetWordTop(); });
     runStep([&] {
         m_state.TextLineWidth = v.W(u"MainPicture") - v.L(u"EnglishTextLabel(0)") - 60 * r;
     });
@@ -353,15 +334,14 @@ void WindowLayout::placeTreeAndTextFrames()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    if (hasPlacer(QStringLiteral("SetBookTreeView"))) {
-        call(QStringLiteral("SetBookTreeView"));
-    } else if (mode() != 12) {
-        // Until the video subsystem places the preview, the tree stands where it stands for
-        // a book without video: at the page top, down to 415 r above the window's bottom.
+    if (mode() != 12) {
+        // The tree of a book without video: at the page top, down to 415 r above the
+        // window's bottom; the video subsystem moves it below the preview of a video book.
         runStep([&] { v.setT(u"TreeView1", 1020 * r); });
         runStep([&] { v.setH(u"TreeView1", winH() - 415 * r - v.T(u"TreeView1")); });
     }
-    call(QStringLiteral("SetNoteTreeView"));
+    place([this] { m_ports.video->SetBookTreeView(); });
+    place([this] { m_ports.video->SetNoteTreeView(); });
     runStep([&] { v.setW(u"ModeShape(9)", v.W(u"TextPicture") + 30 * r); });
     runStep([&] { v.setH(u"ModeShape(9)", v.H(u"TextPicture") + 30 * r); });
     SetAllOptionImage();
@@ -385,15 +365,12 @@ void WindowLayout::placeSentenceWidth()
 {
     const TwipView &v = m_v;
     const double r = v.r();
-    if (hasPlacer(QStringLiteral("ReflowSentenceWords")))
-        call(QStringLiteral("ReflowSentenceWords"));
-    else if (QWidget *page = m_controls.find(u"SenModePicture"))
-        QMetaObject::invokeMethod(page, "ReflowSentenceWords"); // the page's own reflow
+    place([this] { m_ports.lesson->reflowSentenceWords(); });
     autoSize(u"SenEnglishTextLabel");
-    const QString caption = m_allScreenCaption ? m_allScreenCaption() : QStringLiteral("全屏播放");
+    // Full-screen video ("退出全屏" on the menu item) gives the sentence the video page's width.
+    const bool fullScreen = m_ports.menus->caption(u"AllScreen") == QStringLiteral("退出全屏");
     runStep([&] {
-        m_state.SenLineWidth = caption == QStringLiteral("全屏播放") ? v.W(u"TextPicture") - 800 * r
-                                                                   : v.W(u"Picture8") - 800 * r;
+        m_state.SenLineWidth = fullScreen ? v.W(u"Picture8") - 800 * r : v.W(u"TextPicture") - 800 * r;
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/ports.h"
+
 #include "window/controlmap.h"
 #include "window/layoutsteps.h"
 
@@ -18,31 +20,23 @@ class TileArray;
 // copies, notes, dictation boxes, hint labels, tips, icons, the option strip). Every page is
 // laid out on every call, visible or not.
 //
-// The work that belongs to other subsystems is done by placers they register under the
-// names of their procedures ("ReflowSentenceWords", "SetCue", "AllSen", ...). WinMax calls
-// the registered ones at their places in the passes; a placer nobody registered yet is not
-// called. Controls are found by name in the ControlMap; a statement naming an absent control
-// is skipped.
+// The work that belongs to other subsystems is done by their procedures ("SetCue", "AllSen",
+// ...), called through their ports at their places in the passes. Controls are found by
+// name in the ControlMap; a statement naming an absent control is skipped.
 class WindowLayout final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowLayout)
 
 public:
-    WindowLayout(Form1State &state, ControlMap &controls, QWidget *window, QObject *parent = nullptr);
+    WindowLayout(Form1State &state, ControlMap &controls, QWidget *window, const Ports &ports,
+                 QObject *parent = nullptr);
     ~WindowLayout() override;
-
-    // The placers WinMax calls, in the order of the passes.
-    static const QStringList &placerNames();
-    void setPlacer(const QString &name, std::function<void()> placer);
-    bool hasPlacer(const QString &name) const { return m_placers.contains(name); }
 
     // The tile arrays of the skin (FaceImage, Image8, Image14, Image5, Image6).
     void setTileArray(const QString &base, TileArray *tiles);
-
-    // Caption of the menu item "全屏播放"/"退出全屏" (the video subsystem's); "全屏播放" while
-    // nobody says otherwise.
-    void setFullScreenCaption(std::function<QString()> caption) { m_allScreenCaption = std::move(caption); }
+    // Shows or hides every element of the tile array base (nothing when it has none).
+    void setTilesVisible(const QString &base, bool visible);
 
     // Indices and counts that the owning subsystems keep ("BlankWordCount",
     // "OrderSlotIndex", "WordListCount"); 0 while nobody provides them.
@@ -63,7 +57,8 @@ signals:
     void laidOut();
 
 private:
-    void call(const QString &placer);
+    // A procedure of another subsystem: one that fails inside does not stop the layout.
+    void place(const std::function<void()> &procedure);
     void placeUnplacedPanels();
     double winW() const;
     double winH() const;
@@ -101,8 +96,7 @@ private:
     ControlMap &m_controls;
     QWidget *m_window;
     TwipView m_v;
-    QHash<QString, std::function<void()>> m_placers;
+    const Ports &m_ports;
     QHash<QString, TileArray *> m_tiles;
     QHash<QString, std::function<qint64()>> m_indices;
-    std::function<QString()> m_allScreenCaption;
 };

@@ -1,8 +1,7 @@
 #include "window/windowsubsystem.h"
 
-#include "app/apphub.h"
-#include "app/form1.h"
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,18 +11,15 @@
 #include <QTimer>
 
 WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window, const ProgramFolder *folder,
-                                 QObject *parent)
+                                 const Ports &ports, QObject *parent)
     : QObject(parent)
     , m_state(state)
 {
     m_controls.setRoot(window);
-    m_layout = std::make_unique<WindowLayout>(state, m_controls, window);
-    m_layout->setFullScreenCaption([this] {
-        return m_calls.allScreenCaption ? m_calls.allScreenCaption() : QStringLiteral("全屏播放");
-    });
-    m_frame = std::make_unique<MainFrame>(state, m_controls, *m_layout, window, folder, m_calls);
+    m_layout = std::make_unique<WindowLayout>(state, m_controls, window, ports);
+    m_frame = std::make_unique<MainFrame>(state, m_controls, *m_layout, window, folder, ports);
     m_chooser = std::make_unique<QtFontChooser>(window);
-    m_fonts = std::make_unique<FontMenus>(state, m_controls, *m_chooser, m_calls);
+    m_fonts = std::make_unique<FontMenus>(state, m_controls, *m_chooser, ports);
     QPointer<QWidget> owner(window);
     m_themes = std::make_unique<ColourThemes>(
         state, m_controls,
@@ -31,32 +27,28 @@ WindowSubsystem::WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window
             const QColor c = QColorDialog::getColor(Qt::white, owner, QStringLiteral("颜色"));
             return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
         },
-        m_calls);
+        ports);
     connect(m_layout.get(), &WindowLayout::laidOut, this, [this] { m_laidOut = true; });
-    registerProcedures(window);
     if (hub) {
         connect(hub, &AppHub::settingsRestored, this, &WindowSubsystem::applySettings);
         connect(hub, &AppHub::startupFinished, this, &WindowSubsystem::applyStartBounds);
     }
 }
 
-// The frame's and the layout's procedures in the main window's table, so that the lesson
-// reader, mini mode and the mode pages reach them by name.
-void WindowSubsystem::registerProcedures(QWidget *window)
+void WindowSubsystem::WinMax() { m_layout->WinMax(); }
+void WindowSubsystem::WinSize() { m_frame->WinSize(); }
+void WindowSubsystem::MaxCommand_Click() { m_frame->MaxCommand_Click(); }
+void WindowSubsystem::NormalCommand_Click() { m_frame->NormalCommand_Click(); }
+void WindowSubsystem::MiniCommand_Click() { m_frame->MiniCommand_Click(); }
+void WindowSubsystem::SetChineseLabel() { m_layout->SetChineseLabel(); }
+void WindowSubsystem::SetOptionPicture() { m_layout->SetOptionPicture(); }
+void WindowSubsystem::SetAllOptionImage() { m_layout->SetAllOptionImage(); }
+
+// Edge sizing hides the skin's edge tiles while the edge is dragged.
+void WindowSubsystem::showSkinTiles(bool on)
 {
-    auto *form = dynamic_cast<Form1 *>(window);
-    if (!form)
-        return;
-    MainFrame *frame = m_frame.get();
-    WindowLayout *layout = m_layout.get();
-    form->registerProcedure(QStringLiteral("WinMax"), [layout] { layout->WinMax(); });
-    form->registerProcedure(QStringLiteral("SetChineseLabel"), [layout] { layout->SetChineseLabel(); });
-    form->registerProcedure(QStringLiteral("SetOptionPicture"), [layout] { layout->SetOptionPicture(); });
-    form->registerProcedure(QStringLiteral("SetAllOptionImage"), [layout] { layout->SetAllOptionImage(); });
-    form->registerProcedure(QStringLiteral("MaxCommand_Click"), [frame] { frame->MaxCommand_Click(); });
-    form->registerProcedure(QStringLiteral("NormalCommand_Click"), [frame] { frame->NormalCommand_Click(); });
-    form->registerProcedure(QStringLiteral("MiniCommand_Click"), [frame] { frame->MiniCommand_Click(); });
-    form->registerProcedure(QStringLiteral("WinSize"), [frame] { frame->WinSize(); });
+    m_layout->setTilesVisible(QStringLiteral("Image14"), on);
+    m_layout->setTilesVisible(QStringLiteral("Image5"), on);
 }
 
 void WindowSubsystem::applyStartBounds()

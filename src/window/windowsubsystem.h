@@ -4,8 +4,8 @@
 #include "window/controlmap.h"
 #include "window/fontmenus.h"
 #include "window/mainframe.h"
-#include "window/windowcalls.h"
 #include "window/windowlayout.h"
+#include "window/windowport.h"
 
 #include <QObject>
 
@@ -16,20 +16,19 @@ class AppHub;
 class ProgramFolder;
 
 // Everything the main window's frame, layout, themes and fonts are made of, created by
-// Form1 in one place. Pages register their controls in controls() and their placers in
-// layout(); Form1 fills in calls() with the procedures of the other subsystems.
-class WindowSubsystem final : public QObject
+// Form1 in one place. Pages register their controls in controls(); the other subsystems are
+// reached through the ports.
+class WindowSubsystem final : public QObject, public WindowPort
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowSubsystem)
 
 public:
     WindowSubsystem(Form1State &state, AppHub *hub, QWidget *window, const ProgramFolder *folder,
-                    QObject *parent = nullptr);
+                    const Ports &ports, QObject *parent = nullptr);
     ~WindowSubsystem() override;
 
     ControlMap &controls() { return m_controls; }
-    WindowCalls &calls() { return m_calls; }
     WindowLayout &layout() { return *m_layout; }
     MainFrame &frame() { return *m_frame; }
     ColourThemes &themes() { return *m_themes; }
@@ -41,12 +40,21 @@ public:
     // does so through MaxCommand_Click or WinSize), they are applied here.
     void applyStartBounds();
 
+    // WindowPort
+    void WinMax() override;
+    void WinSize() override;
+    void MaxCommand_Click() override;
+    void NormalCommand_Click() override;
+    void MiniCommand_Click() override;
+    void SetChineseLabel() override;
+    void SetOptionPicture() override;
+    void SetAllOptionImage() override;
+    void showSkinTiles(bool on) override;
+
 private:
-    void registerProcedures(QWidget *window);
 
     Form1State &m_state;
     ControlMap m_controls;
-    WindowCalls m_calls;
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<QtFontChooser> m_chooser;

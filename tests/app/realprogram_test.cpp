@@ -1,6 +1,7 @@
 // The program as main() builds it, with the real Qt players, on a fresh program folder:
 // pressing "播放" on the sentence page plays the first sentence of the sample course.
 #include "app/form1.h"
+#include "state/allports.h"
 #include "app/form1wiring.h"
 #include "audio/soundsystem.h"
 #include "platform/mediaplayer.h"
@@ -33,7 +34,7 @@ TEST(RealProgram, PlayButtonPlaysTheFirstSentenceOnTheQtPlayer)
     devices.sound = realsound::mutedQtDevices();
     auto form = testenv::startProgram(folder, std::move(devices));
     form->show();
-    ASSERT_TRUE(form->callProcedure(u"SenPlayCommand_Click"));
+    form->ports().sound->SenPlayCommand_Click();
     MediaPlayer *player = form->sound()->sentencePlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(realsound::waitFor([&] { return player->state() == MediaPlayer::State::Playing; }, 8000, 5))

@@ -1,6 +1,6 @@
-#include "app/form1state.h"
-#include "app/settingstext.h"
-#include "app/settingswriter.h"
+#include "state/form1state.h"
+#include "state/settingstext.h"
+#include "state/settingswriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Start-up, save and restart on a temporary program folder.
 #include "app/form1.h"
-#include "app/settingstext.h"
+#include "state/settingstext.h"
 #include "menus/form2.h"
 #include "platform/richtextstore.h"
 #include "testenv.h"

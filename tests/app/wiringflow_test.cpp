@@ -2,6 +2,7 @@
 // fake players and recorders on virtual time: start, hear the sentence, step, open
 // another lesson, change a menu and restart.
 #include "app/form1.h"
+#include "state/allports.h"
 #include "app/form1wiring.h"
 #include "audio/form17.h"
 #include "audio/soundsystem.h"
@@ -132,7 +133,7 @@ TEST_F(WiringFlow, ButtonsStepAndTheTreeOpensAnotherLesson)
     page(*form).SenNextCommand()->click();
     page(*form).SenNextCommand()->click();
     page(*form).Command2()->click(); // the first-sentence toast
-    form->callProcedure(u"SenFrist");
+    form->ports().lesson->SenFrist();
     EXPECT_EQ(f(*form), 1);
 
     const QString lesson = form->state().LessonIndex.toText();
@@ -276,7 +277,7 @@ TEST_F(WiringFlow, MiniModesPauseCodeReachesTheReadLoop)
 {
     auto form = start();
     form->state().Timer12Interval = 3000; // "3秒", stored by the mini strip's menu
-    EXPECT_TRUE(form->callProcedure(u"ApplyTimer12Interval"));
+    form->ports().sound->applyMiniPause();
     EXPECT_EQ(form->sound()->Timer12.interval(), 3000);
     EXPECT_EQ(form->form2()->checkedIndex(L("MiniReadTimeSet")), 3);
 }

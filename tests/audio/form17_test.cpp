@@ -10,7 +10,7 @@ class Form17Test : public SoundFixture
 protected:
     Form17Test()
     {
-        sys->links().bookVolume = [](const QString &, qint64) { return 50; };
+        rec.bookVolume = [](const QString &, qint64) { return 50; };
         sys->loadVideoForm();
         sys->VoiceSet();
     }

@@ -158,14 +158,14 @@ TEST_P(LessonEnd, ContinuousFullTextFollowsItsOption)
     sys->SenPlaySound();
     clock.advance(3000);
     EXPECT_EQ(s.f.toNumber(), sentenceCount); // the last sentence stays current
-    EXPECT_EQ(only({QStringLiteral("SenFrist"), QStringLiteral("scroll"), QStringLiteral("IntoNext")}),
+    EXPECT_EQ(only({QStringLiteral("SenFrist"), QStringLiteral("Scroll"), QStringLiteral("IntoNext")}),
               GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOption, LessonEnd,
     ::testing::Values(std::pair<int, QStringList>{-1, {}}, std::pair<int, QStringList>{0, {}},
-                      std::pair<int, QStringList>{1, {QStringLiteral("SenFrist@2010"), QStringLiteral("scrollTextsToTop@2010")}},
+                      std::pair<int, QStringList>{1, {QStringLiteral("SenFrist@2010"), QStringLiteral("ScrollTextPagesToTop@2010")}},
                       std::pair<int, QStringList>{2, {QStringLiteral("IntoNextLesson@2010")}}));
 
 TEST_F(SoundFixture, SentencePageAtTheLastSentencePressesTheLessonEndButton)

@@ -87,8 +87,8 @@ TEST_F(SoundFixture, SpeedIsRefusedUnderTheBackupEngine)
     sys->controls().Option3 = true;
     log.clear();
     sys->speedClicked(ClickSpeedSet, 1);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("您当前使用的备用发音引擎不支持变速播放")));
+    ASSERT_EQ(rec.messageTexts().size(), 1);
+    EXPECT_TRUE(rec.messageTexts()[0].startsWith(QStringLiteral("您当前使用的备用发音引擎不支持变速播放")));
     EXPECT_EQ(sys->controls().speedChecked[ClickSpeedSet], 1); // the clicked group moves
     EXPECT_EQ(sys->controls().speedChecked[AllSpeedSet], 0);   // the others keep theirs
     EXPECT_TRUE(only({QStringLiteral("wmp1"), QStringLiteral("mci2")}).isEmpty());
@@ -168,7 +168,7 @@ TEST_F(SoundFixture, WordWithoutSoundFileIsSpokenAndContinuesTheWordChain)
     QFile f(dir.filePath(QStringLiteral("Word/h/hello.wav")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    sys->links().resolvePath = [&](const QString &p) { return dir.path() + QString(p).replace(u'\\', u'/'); };
+    rec.filePath = [&](const QString &p) { return dir.path() + QString(p).replace(u'\\', u'/'); };
     s.ModeIndex = 6;
     s.WordReadCount = 2;
     sys->WordSoundOpen();
@@ -241,7 +241,7 @@ class VolumeRule : public SoundFixture, public ::testing::WithParamInterface<Vol
 TEST_P(VolumeRule, VoiceSetAppliesAutomaticOrManualVolume)
 {
     const VolumeCase c = GetParam();
-    sys->links().bookVolume = [](const QString &, qint64 lesson) { return lesson == 72 ? 30 : 100; };
+    rec.bookVolume = [](const QString &, qint64 lesson) { return lesson == 72 ? 30 : 100; };
     sys->loadVideoForm();
     s.LessonIndex = 72;
     s.TM15 = QString::fromLatin1(c.tm15);
@@ -291,8 +291,8 @@ TEST_F(SoundFixture, RefusedSwitchKeepsTheBackupEngine)
     sys->Option4MouseUp();
     EXPECT_TRUE(sys->backupEngine());
     EXPECT_EQ(s.PlayEngine.toNumber(), 1);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("您系统中的Windows Media Player")));
+    ASSERT_EQ(rec.messageTexts().size(), 1);
+    EXPECT_TRUE(rec.messageTexts()[0].startsWith(QStringLiteral("您系统中的Windows Media Player")));
     EXPECT_TRUE(sys->controls().playRateVisible);
     EXPECT_TRUE(only({QStringLiteral("SenFrist")}).isEmpty());
 }

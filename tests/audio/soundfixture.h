@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "audio/soundsystem.h"
 #include "fakeplayer.h"
 #include "fakevoice.h"
+#include "recordingports.h"
 
 #include <QStringList>
 
@@ -18,12 +19,15 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 
 // A sound system on virtual time with fake players and voices; every device command
-// and every call into a neighbour lands in one log, stamped with the clock.
+// and the calls into the neighbours that the loop is about land in one log, stamped with
+// the clock.
 class SoundFixture : public ::testing::Test
 {
 protected:
     SoundFixture()
     {
+        record = QStringLiteral("^Hello^ ^there^.#x#1#2#note#0#");
+        word = QStringLiteral("hello");
         SoundDevices dev;
         dev.makePlayer = [this]() -> std::unique_ptr<MediaPlayer> {
             if (!playersAvailable)
@@ -38,33 +42,24 @@ protected:
             (chinese ? zh : en) = v.get();
             return v;
         };
-        SoundLinks l;
-        l.currentRecord = [this] { return record; };
-        l.senEnglishText = [] { return QStringLiteral("Hello there."); };
-        l.senChineseText = [] { return QStringLiteral("你好。"); };
-        l.wordCardWord = [this] { return word; };
-        l.sentenceCount = [this] { return sentenceCount; };
-        l.lastSentenceEnd = [] { return 9.5; };
-        l.resolvePath = [](const QString &p) { return p; };
-        auto note = [this](const char *name) { return [this, name] { log << stamp(QLatin1String(name)); }; };
-        l.LoadSentence = [this, note] {
-            note("LoadSentence")();
-            sys->applySentenceTiming();
+        rec.senEnglish = QStringLiteral("Hello there.");
+        rec.senChinese = QStringLiteral("你好。");
+        rec.sentenceCount = [this] { return sentenceCount; };
+        rec.lastSentenceEnd = 9.5;
+        rec.filePath = [](const QString &p) { return p; };
+        rec.route = [this](const QString &name) {
+            static const QStringList logged{
+                QStringLiteral("LoadSentence"), QStringLiteral("GetWord"), QStringLiteral("SenNextCommand_Click"),
+                QStringLiteral("SenBegainCommand_Click"), QStringLiteral("SenFrist"), QStringLiteral("IntoNextLesson"),
+                QStringLiteral("WordNextSen"), QStringLiteral("MiniNextSen"), QStringLiteral("ReadWord"),
+                QStringLiteral("SenStudyAdd"), QStringLiteral("WordStudyAdd"), QStringLiteral("ScrollTextPagesToTop"),
+                QStringLiteral("keepFullTextInView")};
+            if (logged.contains(name))
+                log << QStringLiteral("%1@%2").arg(name).arg(clock.now());
+            if (name == u"LoadSentence")
+                sys->applySentenceTiming();
         };
-        l.GetWord = note("GetWord");
-        l.SenNextCommand_Click = note("SenNextCommand_Click");
-        l.SenBegainCommand_Click = note("SenBegainCommand_Click");
-        l.SenFrist = note("SenFrist");
-        l.IntoNextLesson = note("IntoNextLesson");
-        l.WordNextSen = note("WordNextSen");
-        l.MiniNextSen = note("MiniNextSen");
-        l.ReadWord = note("ReadWord");
-        l.SenStudyAdd = note("SenStudyAdd");
-        l.WordStudyAdd = note("WordStudyAdd");
-        l.scrollTextsToTop = note("scrollTextsToTop");
-        l.keepFullTextInView = note("keepFullTextInView");
-        l.showMessage = [this](const QString &, const QString &text) { messages << text; };
-        sys = std::make_unique<SoundSystem>(s, std::move(dev), std::move(l), &clock);
+        sys = std::make_unique<SoundSystem>(s, std::move(dev), rec.ports, &clock);
 
         s.ModeIndex = 2;
         s.f = 1;
@@ -104,10 +99,10 @@ protected:
 
     ManualClock clock;
     QStringList log;
-    QStringList messages;
     Form1State s;
-    QString record = QStringLiteral("^Hello^ ^there^.#x#1#2#note#0#");
-    QString word = QStringLiteral("hello");
+    PortRecorder rec; // the neighbours of the sound: their calls, the record and word they give
+    QString &record = rec.record;
+    QString &word = rec.wordCardWord;
     int sentenceCount = 5;
     qint64 mediaDuration = 60000;
     bool playersAvailable = true;

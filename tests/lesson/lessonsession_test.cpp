@@ -1,4 +1,4 @@
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "core/vbtimer.h"
 #include "lesson/lessonsession.h"
 #include "lesson/sentencerecord.h"
@@ -6,6 +6,8 @@
 #include "platform/programfolder.h"
 #include "platform/richtextstore.h"
 #include "testenv.h"
+
+#include "recordingports.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +40,7 @@ protected:
         m_state.ModeIndex = 2;
         m_state.Timer3Interval = 80000;
         m_state.Timer12Interval = 3000;
-        LessonServices services;
-        services.call = [this](QStringView name) { m_calls.append(name.toString()); };
-        services.message = [this](const QString &text) { m_messages.append(text); };
-        services.startDownload = [this](const QString &path) { m_downloads.append(path); };
-        services.copyToClipboard = [this](const QString &text) { m_clipboard = text; };
-        m_session = std::make_unique<LessonSession>(m_state, m_folder, services, &m_clock);
+        m_session = std::make_unique<LessonSession>(m_state, m_folder, m_rec.ports, &m_clock);
         m_session->bkw(fixtureCatalogue(), {});
     }
 
@@ -64,9 +61,11 @@ protected:
     ProgramFolder m_folder;
     Form1State m_state;
     ManualClock m_clock;
+    PortRecorder m_rec;
+    QStringList &m_calls = m_rec.calls;
+    QStringList &m_downloads = m_rec.downloads;
+    QString &m_clipboard = m_rec.clipboard;
     std::unique_ptr<LessonSession> m_session;
-    QStringList m_calls, m_messages, m_downloads;
-    QString m_clipboard;
 };
 
 } // namespace
@@ -160,7 +159,7 @@ TEST_F(LessonSessionTest, EndOfLessonFollowsAutoNextLesson)
     EXPECT_EQ(m_state.NodeIndex.toInt(), 7);
     // Back at lesson 1 there is no previous lesson.
     m_session->IntoBackLesson();
-    EXPECT_EQ(m_messages.last(), q(u"当前已经是第1课"));
+    EXPECT_EQ(m_rec.messageTexts().last(), q(u"当前已经是第1课"));
     EXPECT_EQ(m_state.NodeIndex.toInt(), 7);
 }
 
@@ -211,7 +210,7 @@ TEST_F(LessonSessionTest, MissingLessonFileChangesNothing)
     EXPECT_EQ(m_state.LessonData.toText(), lessonData);
     EXPECT_EQ(m_state.f.toInt(), 2);
     EXPECT_EQ(counter(), "2 / 3");
-    EXPECT_TRUE(m_messages.isEmpty()); // a built-in book says nothing
+    EXPECT_TRUE(m_rec.messageTexts().isEmpty()); // a built-in book says nothing
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).toInt(), 3);
     EXPECT_EQ(fileText(QStringLiteral("\\setting\\studylist\\") + bookA + QStringLiteral(".dat")), studyList);

@@ -1,10 +1,12 @@
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "core/vbtimer.h"
 #include "lesson/coursecatalogue.h"
 #include "lesson/lessonsession.h"
 #include "lesson/recordings.h"
 #include "platform/programfolder.h"
 #include "testenv.h"
+
+#include "recordingports.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +31,8 @@ TEST(SampleCourse, EveryLessonOpensAndEverySentenceBecomesCurrent)
     state.NewBook4 = catalogue.selfMadeDefaults().value(3);
     state.NewBook5 = catalogue.selfMadeDefaults().value(4);
     ManualClock clock;
-    QStringList messages;
-    LessonServices services;
-    services.message = [&](const QString &text) { messages.append(text); };
-    LessonSession session(state, folder, services, &clock);
+    PortRecorder neighbours;
+    LessonSession session(state, folder, neighbours.ports, &clock);
     session.bkw(lesson::catalogueRows(catalogue), lesson::videoCourseData(catalogue));
     const CourseTree &tree = session.tree();
     EXPECT_TRUE(tree.skippedBooks().isEmpty()) << tree.skippedBooks().join(u',').toStdString();

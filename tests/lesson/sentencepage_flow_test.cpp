@@ -1,10 +1,12 @@
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "core/vbtimer.h"
 #include "lesson/lessonsession.h"
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 #include "platform/programfolder.h"
 #include "testenv.h"
+
+#include "recordingports.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,7 @@ protected:
     {
         m_state.ModeIndex = 2;
         m_state.TM18 = QStringLiteral("1");
-        LessonServices services;
-        services.message = [this](const QString &text) { m_messages.append(text); };
-        m_session = std::make_unique<LessonSession>(m_state, m_folder, services, &m_clock);
+        m_session = std::make_unique<LessonSession>(m_state, m_folder, m_rec.ports, &m_clock);
         using K = CatalogueNode;
         m_session->bkw({{K::TopLevel, {}, q(u"实用口语"), q(u"实用口语")},
                         {K::Book, q(u"实用口语"), q(u"课本A"), q(u"课本A")},
@@ -64,10 +64,10 @@ protected:
     ProgramFolder m_folder;
     Form1State m_state;
     ManualClock m_clock;
+    PortRecorder m_rec;
     std::unique_ptr<LessonSession> m_session;
     TreeView1 m_tree;
     std::unique_ptr<SentencePage> m_page;
-    QStringList m_messages;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/apphub.h"
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
 

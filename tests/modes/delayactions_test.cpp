@@ -161,7 +161,7 @@ TEST_F(DelayActionsTest, WordFillRepeatStopsItselfWhenTheButtonIsDisabled)
 {
     controls.setEnabled(u"WriteCommand(5)", true);
     int steps = 0;
-    services.call = [&](QStringView p) {
+    route = [&](const QString &p) {
         if (p == u"WritWordNext" && ++steps == 3)
             controls.setEnabled(u"WriteCommand(5)", false);
     };
@@ -185,7 +185,7 @@ TEST_F(DelayActionsTest, HeldFillButtonAddsLettersUntilTheWordIsComplete)
     state.ModeIndex = 9;
     state.CurrentWriteIndex = 2;
     controls.setCaption(u"CurrentWordSenLabel(2)", QStringLiteral("cat"));
-    services.call = [&](QStringView) {
+    route = [&](const QString &) {
         if (controls.caption(u"CurrentWordWriteText") == QStringLiteral("cat"))
             controls.show(u"Picture7(0)");
     };

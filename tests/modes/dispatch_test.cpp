@@ -93,8 +93,7 @@ TEST_F(DispatchTest, CoversRevealAndPairsToggle)
 
 TEST_F(DispatchTest, TakingAPointWritesOnlyValidTimes)
 {
-    std::optional<double> position = 2.5;
-    services.playerPosition = [&] { return position; };
+    playerPosition = 2.5;
     record = QStringLiteral("^Hi$hi$$$$$^#你好#3#4#x##3##");
     controls.setCaption(u"Text1(0)", QStringLiteral("3"));
     controls.setCaption(u"Text1(1)", QStringLiteral("4"));
@@ -104,15 +103,15 @@ TEST_F(DispatchTest, TakingAPointWritesOnlyValidTimes)
     EXPECT_TRUE(called(QStringLiteral("SaveData")));
     // A typed end that is no number is refused and the old value comes back.
     controls.setCaption(u"Text1(1)", QStringLiteral("4,x"));
-    position = 3.25;
+    playerPosition = 3.25;
     labels.Label1_MouseDown(124, 2, 0, 0);
     EXPECT_EQ(record, QStringLiteral("^Hi$hi$$$$$^#你好#3.25#4#x##3##"));
     EXPECT_EQ(controls.caption(u"Text1(1)"), QStringLiteral("4"));
     controls.setCaption(u"Text1(1)", QStringLiteral("-1"));
-    position = 5.0;
+    playerPosition = 5.0;
     labels.Label1_MouseDown(123, 1, 0, 0);
     EXPECT_EQ(record, QStringLiteral("^Hi$hi$$$$$^#你好#3.25#5#x##3##"));
-    position.reset();
+    playerPosition.reset();
     calls.clear();
     labels.Label1_MouseDown(123, 1, 0, 0);
     EXPECT_TRUE(calls.isEmpty());

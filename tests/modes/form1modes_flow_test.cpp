@@ -162,7 +162,7 @@ TEST_F(Form1Modes, MiniModeGoesOnWithTheNextLessonOfTheBook)
         session.SenNextCommand_Click();
     s.MiniReadCount = 1;
     s.CurrentReadCount = 1;
-    ASSERT_TRUE(modes().runProcedure(u"MiniNextSen"));
+    modes().MiniNextSen();
     EXPECT_EQ(s.LessonIndex.toInt(), lesson + 1);
     EXPECT_EQ(s.NodeIndex.toInt(), node + 1);
     EXPECT_EQ(f(), 1);

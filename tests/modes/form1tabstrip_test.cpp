@@ -4,6 +4,7 @@
 // the page's bottom row, clear of the text and of each other. The idle scroll bars have no
 // gap, and the mini strip stands in front of the tab strip.
 #include "app/form1.h"
+#include "state/allports.h"
 #include "app/form1wiring.h"
 #include "fakeplayer.h"
 #include "fakerecorder.h"
@@ -179,10 +180,10 @@ TEST_F(Form1TabStrip, TheHintLinesOfTheTextPagesStandInTheirBottomRowsUnderNoTex
                                                            {12150 / 15, 8700 / 15, "minimum size"}};
     // The recall page's covers show their hint; the full text without Chinese shows its tip.
     clickTab(modes::TextRecallMode);
-    ASSERT_TRUE(m_form->callProcedure(u"PointChinese"));
+    m_form->ports().textPages->PointChinese();
     clickTab(modes::FullTextMode);
     ASSERT_EQ(m_form->state().AllChineseCheck.toInt(), 1);
-    ASSERT_TRUE(m_form->callProcedure(u"kmb"));
+    m_form->ports().textPages->kmb();
     for (const auto &size : sizes) {
         SCOPED_TRACE(size.name);
         layOut(size.w, size.h);

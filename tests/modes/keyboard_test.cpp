@@ -153,9 +153,6 @@ TEST_F(KeyboardTest, AltTakesOneABStepWhileTheButtonIsEnabled)
 
 TEST_F(KeyboardTest, CtrlF9TogglesTheRateAndUnderTheBackupEngineRefuses)
 {
-    double rate = 1.0;
-    services.playbackRate = [&] { return rate; };
-    services.setPlaybackRate = [&](double r) { rate = r; };
     state.ModeIndex = 2;
     kb.KeyDown(Ctrl);
     kb.KeyDown(F9);
@@ -290,8 +287,7 @@ TEST_F(KeyboardTest, WholeWordHintChargesOnceThenCompletes)
     controls.setCaption(u"SenFractionLabel", QStringLiteral("100"));
     controls.setCaption(u"WordCueCountLabel", QStringLiteral("0"));
     controls.setCaption(u"WordPictureForm.WordEnglishTextLabel", QStringLiteral("morning"));
-    services.call = [this](QStringView p) {
-        calls << p.toString();
+    route = [this](const QString &p) {
         if (p == u"SetCueWordTextLabel")
             controls.setCaption(u"CueWordTextLabel", controls.caption(u"WordPictureForm.WordEnglishTextLabel"));
     };

@@ -7,6 +7,8 @@
 #include "core/vbtimer.h"
 #include "window/controlmap.h"
 
+#include "recordingports.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,14 +18,12 @@
 
 namespace {
 
-struct ModesFlow : ::testing::Test
+struct ModesFlow : ::testing::Test, PortRecorder
 {
     QWidget window;
     ControlMap map;
     Form1State state;
     ManualClock clock;
-    QStringList calls;
-    QStringList truths{QStringLiteral("WindowNormal")};
     QLabel *miniLabel = nullptr;
     std::unique_ptr<ModesHost> host;
 
@@ -40,11 +40,8 @@ struct ModesFlow : ::testing::Test
         miniLabel = new QLabel(QStringLiteral("迷你模式"), &window);
         miniLabel->setGeometry(700, 5, 60, 20);
         map.add(QStringLiteral("MiniLabel"), miniLabel);
-        ModeServices external;
-        external.call = [this](QStringView p) { calls << p.toString(); };
-        external.test = [this](QStringView n) { return truths.contains(n.toString()); };
-        external.popup = [this](QStringView m) { calls << QStringLiteral("popup ") + m.toString(); };
-        host = std::make_unique<ModesHost>(state, map, &window, external, &clock);
+        host = std::make_unique<ModesHost>(state, map, &window, ports, nullptr, &clock);
+        ports.modes = host.get(); // the mode code's own procedures run
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -174,7 +171,7 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     EXPECT_EQ(window.size(), strip->size());
     EXPECT_GE(strip->width(), 2990 / 15);
     EXPECT_TRUE(calls.contains(QStringLiteral("SenPlayCommand_Click")));
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Form1.Topmost")));
     EXPECT_TRUE(host->pages().page(2)->isVisible()); // the old page stays under the strip
 
     // The read loop reaches the end of the last reading: the next sentence, laid out again.
@@ -186,9 +183,9 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     host->controls().setCaption(u"SenWordLabel(1)", QStringLiteral("Good"));
     host->controls().setCaption(u"SenWordLabel(2)", QStringLiteral("night"));
     calls.clear();
-    EXPECT_TRUE(host->runProcedure(u"MiniNextSen"));
+    host->MiniNextSen();
     EXPECT_EQ(calls, QStringList{QStringLiteral("SenNextCommand_Click")});
-    EXPECT_TRUE(host->runProcedure(u"SetMiniMode"));
+    host->SetMiniMode();
     ASSERT_EQ(host->pages().miniWordCount(), 2);
     EXPECT_EQ(host->pages().miniWord(2)->text(), QStringLiteral("night"));
     EXPECT_GT(host->pages().miniWord(2)->x(), host->pages().miniWord(1)->x());
@@ -205,7 +202,7 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     EXPECT_EQ(state.ModeIndex, 2);
     EXPECT_FALSE(strip->isVisible());
     EXPECT_EQ(window.geometry(), normal);
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Form1.NotTopmost")));
     EXPECT_TRUE(host->pages().page(2)->isVisible());
 }
 
@@ -234,27 +231,26 @@ TEST_F(ModesFlow, StudyTimeCountsWhileTheWindowHasTheFocus)
     EXPECT_EQ(state.StudyTime, 7);
 }
 
-TEST_F(ModesFlow, OtherSubsystemsStartStopAndRestartElementsByName)
+TEST_F(ModesFlow, OtherSubsystemsStartStopAndRestartElements)
 {
     Timer25 &t = host->timers();
     t.stop(20);
     t.stop(21);
-    EXPECT_TRUE(host->runProcedure(u"Timer25(26)"));
+    host->startTimer25(26);
     EXPECT_TRUE(t.isRunning(26));
-    EXPECT_TRUE(host->runProcedure(u"Timer25(26).Stop"));
+    host->stopTimer25(26);
     EXPECT_FALSE(t.isRunning(26));
     state.WordSoundLen = 640;
-    EXPECT_TRUE(host->runProcedure(u"Timer25(29)"));
+    host->startTimer25(29);
     EXPECT_EQ(t.interval(29), 640);
-    host->runProcedure(u"Timer25(14)");
+    host->startTimer25(14);
     clock.advance(200);
-    host->runProcedure(u"Timer25(14).Restart");
+    host->restartTimer25(14);
     clock.advance(200);
     EXPECT_TRUE(t.isRunning(14)); // a fresh 250 ms delay
-    EXPECT_FALSE(host->runProcedure(u"NoSuchProcedure"));
     // Calls the study modes answer themselves never reach the other subsystems.
     calls.clear();
-    host->context().services.invoke(u"ReadWord");
+    host->ReadWord();
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(t.isRunning(6));
     // An element adopted from another subsystem is started here but not dispatched here.
@@ -265,7 +261,7 @@ TEST_F(ModesFlow, OtherSubsystemsStartStopAndRestartElementsByName)
     QObject::connect(&shared, &VbTimer::timeout, [&] { ++ticks; });
     t.adopt(45, &shared);
     calls.clear();
-    host->runProcedure(u"Timer25(45)");
+    host->startTimer25(45);
     clock.advance(100);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(calls.contains(QStringLiteral("SenStudyAdd")));

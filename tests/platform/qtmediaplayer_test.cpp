@@ -1,4 +1,5 @@
 #include "realsound.h"
+#include "recordingports.h"
 #include "samplelesson.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ TEST(QtMediaPlayerReal, ReadLoopStopsASampleSentencePastItsEnd)
         probe.stop();
     }
     Form1State s;
-    SoundSystem sys(s, realsound::mutedQtDevices(), SoundLinks{});
+    PortRecorder neighbours;
+    SoundSystem sys(s, realsound::mutedQtDevices(), neighbours.ports);
     ASSERT_TRUE(sys.loadVideoForm());
     realsound::readSentencesOnce(s, sample->soundFile);
     s.S1 = sample->sentences[0].first;

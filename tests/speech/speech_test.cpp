@@ -1,4 +1,4 @@
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "fakevoice.h"
 #include "speech/chinesespeech.h"
 #include "speech/englishspeech.h"

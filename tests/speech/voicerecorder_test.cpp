@@ -1,4 +1,4 @@
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "fakerecorder.h"
 #include "speech/voicerecorder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "audio/soundsystem.h"
 #include "platform/qtmediaplayer.h"
 

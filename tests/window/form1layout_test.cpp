@@ -3,6 +3,7 @@
 // lie inside the window side by side, the texts of the sentence page do not overlap, and
 // nothing covers its buttons.
 #include "app/form1.h"
+#include "state/allports.h"
 #include "app/form1wiring.h"
 #include "fakeplayer.h"
 #include "fakerecorder.h"
@@ -243,14 +244,12 @@ TEST_F(Form1Layout, TheFramesProceduresAreReachedByName)
     auto form = start();
     // Another subsystem's WinMax after a size change (leaving mini mode does this).
     form->resize(12150 / 15, 8700 / 15);
-    ASSERT_TRUE(form->callProcedure(u"WinMax"));
-    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinMax by name"));
+    form->ports().window->WinMax();
+    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinMax through the port"));
     // The lesson reader's WinSize puts the normal bounds back.
-    ASSERT_TRUE(form->callProcedure(u"WinSize"));
+    form->ports().window->WinSize();
     EXPECT_EQ(form->size(), QSize(14700 / 15, 10200 / 15));
-    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinSize by name"));
-    for (auto name : {u"SetChineseLabel", u"SetOptionPicture", u"MaxCommand_Click", u"NormalCommand_Click"})
-        EXPECT_TRUE(form->callProcedure(name)) << QString::fromUtf16(name).toStdString();
+    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after WinSize through the port"));
 }
 
 TEST_F(Form1Layout, TheFirstSentenceNoticeStandsOnTheWindowAtThePagesLeft)

@@ -44,7 +44,7 @@ TEST(Themes, CustomColourAndCancel)
 {
     WindowFixture f;
     std::optional<QColor> answer;
-    ColourThemes themes(f.state, f.controls(), [&] { return answer; }, f.sub->calls());
+    ColourThemes themes(f.state, f.controls(), [&] { return answer; }, f.rec.ports);
     themes.BackColorSet_Click(1);
     const qint64 shade = f.state.HeaderGreyColour;
     themes.BackColorSet_Click(4);  // cancelled
@@ -84,7 +84,7 @@ TEST(Fonts, EnglishChoiceKeepsTheFirstWordAtTheAnchor)
 {
     WindowFixture f;
     FakeChooser chooser;
-    FontMenus menus(f.state, f.controls(), chooser, f.sub->calls());
+    FontMenus menus(f.state, f.controls(), chooser, f.rec.ports);
     chooser.next = fontbook::FontSpec{QStringLiteral("Times New Roman"), 12};
     menus.SenSize_Click(0);
     EXPECT_EQ(f.state.SenWordFontName, QStringLiteral("Times New Roman"));

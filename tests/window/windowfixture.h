@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/form1state.h"
+#include "state/form1state.h"
 #include "window/windowsubsystem.h"
+#include "recordingports.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -18,6 +19,7 @@ struct WindowFixture
 {
     Form1State state;
     QWidget window;
+    PortRecorder rec;
     std::unique_ptr<WindowSubsystem> sub;
     std::vector<QLabel *> words;
     int reloads = 0;
@@ -32,8 +34,11 @@ struct WindowFixture
         state.TM21 = 12150;
         state.TM22 = 8700;
         window.setWindowFlag(Qt::FramelessWindowHint);
-        sub = std::make_unique<WindowSubsystem>(state, nullptr, &window, nullptr);
-        sub->calls().LoadData = [this] { ++reloads; };
+        rec.route = [this](const QString &name) {
+            if (name == u"LoadData")
+                ++reloads;
+        };
+        sub = std::make_unique<WindowSubsystem>(state, nullptr, &window, nullptr, rec.ports);
         buildPages();
     }
 

@@ -1,7 +1,9 @@
 #include "modes/fulltext/textpages.h"
 
-#include "app/apphub.h"
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/apphub.h"
+#include "state/form1state.h"
 #include "core/records.h"
 #include "core/values.h"
 #include "modes/fulltext/fulltextinput.h"
@@ -50,8 +52,8 @@ QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
 
 } // namespace
 
-TextPages::TextPages(Form1State &state, AppHub &hub, TextPageServices services, QObject *parent)
-    : QObject(parent), m_state(state), m_hub(hub), m_services(std::move(services))
+TextPages::TextPages(Form1State &state, AppHub &hub, const Ports &ports, QObject *parent)
+    : QObject(parent), m_state(state), m_hub(hub), m_ports(ports)
 {
     buildWidgets();
     refreshLook();
@@ -67,64 +69,6 @@ TextPages::~TextPages()
 {
     delete m_fullPanel;
     delete m_recallPanel;
-}
-
-const QStringList &TextPages::procedureNames()
-{
-    static const QStringList names{
-        QStringLiteral("ShowEnglishChinese"), QStringLiteral("OnlyShowEnglish"), QStringLiteral("ShowTextMode"),
-        QStringLiteral("SetEnglishMode"), QStringLiteral("kmb"), QStringLiteral("TheSenIndex"),
-        QStringLiteral("SetKeyImage"), QStringLiteral("SetVScroll"), QStringLiteral("AllSen"),
-        QStringLiteral("TextSen"), QStringLiteral("PointChinese"), QStringLiteral("PointEnglish"),
-        QStringLiteral("PointEnglishChinese"), QStringLiteral("ResetCommand_Click"),
-        QStringLiteral("ShowKeySen"), QStringLiteral("ShowAllSen"), QStringLiteral("wsd"),
-        QStringLiteral("CopyTo"), QStringLiteral("AutoShowChinese"), QStringLiteral("SetAnnoShow"),
-        QStringLiteral("BuildTextPages"), QStringLiteral("MarkCurrentSentence"),
-        QStringLiteral("SyncKeySentences"), QStringLiteral("ScrollTextPagesToTop"),
-        QStringLiteral("HideChineseBubble"), QStringLiteral("OptionCommand_Click")};
-    return names;
-}
-
-void TextPages::invoke(QStringView p)
-{
-    static const QHash<QString, void (TextPages::*)()> table{
-        {QStringLiteral("ShowEnglishChinese"), &TextPages::ShowEnglishChinese},
-        {QStringLiteral("OnlyShowEnglish"), &TextPages::OnlyShowEnglish},
-        {QStringLiteral("ShowTextMode"), &TextPages::ShowTextMode},
-        {QStringLiteral("SetEnglishMode"), &TextPages::SetEnglishMode},
-        {QStringLiteral("kmb"), &TextPages::kmb},
-        {QStringLiteral("TheSenIndex"), &TextPages::TheSenIndex},
-        {QStringLiteral("SetKeyImage"), &TextPages::SetKeyImage},
-        {QStringLiteral("SetVScroll"), &TextPages::SetVScroll},
-        {QStringLiteral("AllSen"), &TextPages::AllSen},
-        {QStringLiteral("TextSen"), &TextPages::TextSen},
-        {QStringLiteral("PointChinese"), &TextPages::PointChinese},
-        {QStringLiteral("PointEnglish"), &TextPages::PointEnglish},
-        {QStringLiteral("PointEnglishChinese"), &TextPages::PointEnglishChinese},
-        {QStringLiteral("ResetCommand_Click"), &TextPages::ResetCommand_Click},
-        {QStringLiteral("ShowKeySen"), &TextPages::ShowKeySen},
-        {QStringLiteral("ShowAllSen"), &TextPages::ShowAllSen},
-        {QStringLiteral("wsd"), &TextPages::wsd},
-        {QStringLiteral("AutoShowChinese"), &TextPages::AutoShowChinese},
-        {QStringLiteral("SetAnnoShow"), &TextPages::SetAnnoShow},
-        {QStringLiteral("BuildTextPages"), &TextPages::buildLesson},
-        {QStringLiteral("MarkCurrentSentence"), &TextPages::markCurrentSentence},
-        {QStringLiteral("SyncKeySentences"), &TextPages::syncKeySentences},
-        {QStringLiteral("OptionCommand_Click"), &TextPages::OptionCommand_Click},
-    };
-    const QString name = p.toString();
-    if (name != u"BuildTextPages")
-        ensureModel();
-    if (name == u"CopyTo") {
-        CopyTo();
-    } else if (name == u"ScrollTextPagesToTop") {
-        setFullTop(0, 255 * r());
-        setRecallTop(0, 255 * r());
-    } else if (name == u"HideChineseBubble") {
-        m_bubble->hide();
-    } else if (const auto f = table.value(name)) {
-        (this->*f)();
-    }
 }
 
 // --- Widgets -----------------------------------------------------------------------------
@@ -214,8 +158,8 @@ void TextPages::buildWidgets()
     });
     connect(m_resetButton, &QPushButton::clicked, this, &TextPages::ResetCommand_Click);
     connect(m_optionButton, &QPushButton::clicked, this, &TextPages::OptionCommand_Click);
-    connect(m_backLesson, &QPushButton::clicked, this, [this] { m_services.invoke(u"IntoBackLesson"); });
-    connect(m_nextLesson, &QPushButton::clicked, this, [this] { m_services.invoke(u"IntoNextLesson"); });
+    connect(m_backLesson, &QPushButton::clicked, this, [this] { m_ports.lesson->IntoBackLesson(); });
+    connect(m_nextLesson, &QPushButton::clicked, this, [this] { m_ports.lesson->IntoNextLesson(); });
 }
 
 // The bottom rows' buttons and hint at their design places (pixels of 15 twips): the window
@@ -370,7 +314,7 @@ QStringList TextPages::records() const
     QStringList list;
     const int n = int(m_state.AllSenCount.toInt());
     for (int i = 1; i <= n; ++i)
-        list.append(m_services.record ? m_services.record(i) : QString());
+        list.append(m_ports.lesson->BasicLabel(i));
     return list;
 }
 
@@ -398,7 +342,7 @@ void TextPages::buildLesson()
     refreshLook();
     BuildOptions options;
     options.r = r();
-    options.newWordHighlight = !m_services.test || m_services.holds(u"Form2.nlf(3)");
+    options.newWordHighlight = m_ports.menus->checked(u"nlf", 3);
     options.keyBackground = m_state.ShowLessonMode.toInt() == 0;
     const QStringList list = records();
     buildModel(m_model, list, options, measure());
@@ -473,7 +417,7 @@ LayoutInput TextPages::layoutInput() const
     in.SenNumberMode = int(m_state.ShowSenIndex.toInt());
     in.numbersShown = m_showIndexCaption == u"隐藏句子序号";
     in.AllChineseCheck = int(m_state.AllChineseCheck.toInt());
-    in.keyHighlightChecked = m_services.holds(u"Form2.ShowKeySen");
+    in.keyHighlightChecked = m_ports.menus->checked(u"ShowKeySen");
     in.ShowLessonMode = int(m_state.ShowLessonMode.toInt());
     in.TextLineWidth = m_state.TextLineWidth;
     QWidget *list = m_controls ? m_controls->find(u"WordListPicture") : nullptr;
@@ -486,7 +430,7 @@ void TextPages::layoutPlain(TextStyle style)
 {
     const LayoutResult result = layoutFullText(m_model, style, layoutInput(), measure(), records());
     m_state.TextLineWidth = result.TextLineWidth;
-    m_services.menuEnabled(u"Form2.ShowIndex", true);
+    m_ports.menus->setEnabled(u"ShowIndex", -1, true);
     if (m_controls) {
         if (QWidget *list = m_controls->find(u"WordListPicture"); list && list->parentWidget() == m_fullContent)
             list->move(list->x(), int(std::lround(m_look.px(result.wordListTop))));
@@ -534,13 +478,13 @@ void TextPages::ShowTextMode()
     book.LessonIndex = m_state.LessonIndex.toInt();
     const double scale = 15.0 * r();
     book.pictureSize = [this, scale](const QString &path) -> std::optional<QSizeF> {
-        const QString file = m_services.resolvePath ? m_services.resolvePath(path) : QString();
+        const QString file = m_ports.app->filePath(path);
         QImage image;
         if (file.isEmpty() || !image.load(file))
             return std::nullopt;
         return QSizeF(image.width() * scale, image.height() * scale);
     };
-    m_services.menuEnabled(u"Form2.ShowIndex", false);
+    m_ports.menus->setEnabled(u"ShowIndex", -1, false);
     layoutPictureBook(m_model, layoutInput(), book, measure(), records());
     m_fullTop = 0;
     m_fullThumb = 255 * r();
@@ -571,8 +515,8 @@ void TextPages::TextStyle_Click(int index)
 {
     // The value stored is the opposite of the choice: kmb toggles it.
     m_state.AllChineseCheck = index == 0 ? 0 : 1;
-    m_services.check(u"Form2.TextStyle(0)", index == 0);
-    m_services.check(u"Form2.TextStyle(1)", index == 1);
+    m_ports.menus->setChecked(u"TextStyle", 0, index == 0);
+    m_ports.menus->setChecked(u"TextStyle", 1, index == 1);
     kmb();
 }
 
@@ -599,19 +543,19 @@ void TextPages::kmb()
     SetVScroll();
     TextSen();
     m_bubble->hide();
-    m_services.invoke(u"LoadWordList");
+    m_ports.words->LoadWordList();
     AllSen();
-    m_services.invoke(u"SetWordTop");
-    m_services.invoke(u"ListMode");
+    m_ports.words->SetWordTop();
+    m_ports.words->ListMode();
     m_state.HoverReadRow = 0;
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::TheSenIndex()
 {
     const bool toNumbers = m_showIndexCaption == u"显示句子序号";
     m_showIndexCaption = toNumbers ? QStringLiteral("隐藏句子序号") : QStringLiteral("显示句子序号");
-    m_services.menuCaption(u"Form2.ShowIndex", m_showIndexCaption);
+    m_ports.menus->setCaption(u"ShowIndex", -1, m_showIndexCaption);
     for (int i = 1; i <= m_model.AllSenCount; ++i) {
         m_model.sentence(i).numberVisible = toNumbers;
         m_model.sentence(i).voiceVisible = !toNumbers;
@@ -619,6 +563,30 @@ void TextPages::TheSenIndex()
     m_state.ShowSenIndex = toNumbers ? 1 : 0;
     SetEnglishMode();
     SetVScroll();
+}
+
+void TextPages::showSentenceNumbers()
+{
+    const bool numbers = m_showIndexCaption == u"隐藏句子序号";
+    for (int i = 1; i <= m_model.AllSenCount; ++i) {
+        m_model.sentence(i).numberVisible = numbers;
+        m_model.sentence(i).voiceVisible = !numbers;
+    }
+    repaint();
+}
+
+void TextPages::placeFirstSentenceMarkers()
+{
+    if (m_model.AllSenCount < 1 || m_model.AllWordCount < 1)
+        return; // no lesson: nothing to place
+    const double r = this->r();
+    const Rect &word = m_model.label(1).box;
+    SentenceItems &first = m_model.sentence(1);
+    first.voice.top = word.top + word.height / 2 - first.voice.height / 2 - 15 * r;
+    first.horn.top = first.voice.top;
+    first.number.top = first.voice.top - 15 * r;
+    first.number.left = m_model.sentence(0).number.left - 75 * r;
+    repaint();
 }
 
 void TextPages::SetKeyImage()
@@ -725,6 +693,29 @@ void TextPages::AllSen()
     setFullTop(c.contentTop, c.thumbMoved ? std::optional<double>(c.thumbTop) : std::nullopt);
 }
 
+void TextPages::keepCurrentSentenceInView()
+{
+    int i = m_model.AllWordCount;
+    while (i >= 1 && !(i < m_model.AllWordLine.size() && m_model.AllWordLine[i].visible))
+        --i;
+    if (i < 1)
+        return;
+    const Rect &word = m_model.label(i).box;
+    if (const auto c = keepInView(fullTextContentTop(), word.top, word.height, fullGeometry()))
+        setFullTop(c->contentTop, c->thumbTop);
+}
+
+void TextPages::scrollToTop()
+{
+    setFullTop(0, 255 * r());
+    setRecallTop(0, 255 * r());
+}
+
+void TextPages::hideChineseBubble()
+{
+    m_bubble->hide();
+}
+
 void TextPages::TextSen()
 {
     const int f = int(m_state.f.toInt());
@@ -742,7 +733,7 @@ void TextPages::stepFullText(bool up)
         return;
     const double top = up ? stepUp(fullTextContentTop(), g) : stepDown(fullTextContentTop(), g);
     setFullTop(top, thumbTopFor(top, g));
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
     hideWordCard();
 }
 
@@ -753,7 +744,7 @@ void TextPages::stepRecall(bool up)
         return;
     const double top = up ? stepUp(recallContentTop(), g) : stepDown(recallContentTop(), g);
     setRecallTop(top, thumbTopFor(top, g));
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::fullTextKey(int keyCode)
@@ -778,7 +769,7 @@ void TextPages::recallKey(int keyCode)
     setRecallTop(top, thumbTopFor(top, g));
 }
 
-void TextPages::hideWordCard() { m_services.invoke(u"HideWordCard"); }
+void TextPages::hideWordCard() { m_ports.dictionary->hideWordCard(); }
 
 void TextPages::hideNamed(QStringView name)
 {

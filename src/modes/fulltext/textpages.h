@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/variant.h"
+#include "state/ports.h"
+#include "state/variant.h"
 #include "modes/fulltext/fulltextinput.h"
 #include "modes/fulltext/fulltextlayout.h"
 #include "modes/fulltext/keysentences.h"
-#include "modes/fulltext/textpageservices.h"
 #include "modes/fulltext/textpagewidgets.h"
 #include "modes/fulltext/textscroll.h"
 
@@ -25,15 +25,15 @@ namespace fulltext {
 // The full-text page (FullTextMode) and the recall page (TextRecallMode): their layouts in
 // the three text styles, the style switch and display toggles, scrolling, the covers of the
 // recall mode, the mouse input of both pages, the key-sentence view, copying the text and
-// the Chinese on demand. The procedures keep the program's names; the main window routes
-// calls by name through handles()/invoke().
+// the Chinese on demand. The procedures keep the program's names; the other subsystems
+// reach them through TextPagesEntry.
 class TextPages final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextPages)
 
 public:
-    TextPages(Form1State &state, AppHub &hub, TextPageServices services, QObject *parent = nullptr);
+    TextPages(Form1State &state, AppHub &hub, const Ports &ports, QObject *parent = nullptr);
     ~TextPages() override;
 
     // The two page panels (AllWordModePicture, TextModePicture); the mode switch hosts them.
@@ -43,11 +43,6 @@ public:
     void registerControls(ControlMap &controls);
     // The places the window layout gives the viewports and scroll bars, for use without it.
     void placeDefault();
-
-    // Procedures other subsystems call by name ("AllSen", "SetEnglishMode", ...).
-    static const QStringList &procedureNames();
-    bool handles(QStringView procedure) const { return procedureNames().contains(procedure.toString()); }
-    void invoke(QStringView procedure);
 
     // --- Lesson opening ----------------------------------------------------------------
     // The per-lesson controls of both pages, from BasicLabel(1..AllSenCount).
@@ -66,6 +61,8 @@ public:
     void TextStyle_Click(int index);
     void kmb();
     void TheSenIndex();
+    void showSentenceNumbers();
+    void placeFirstSentenceMarkers();
     void SetKeyImage();
     QString showIndexCaption() const { return m_showIndexCaption; }
     bool isPictureBookCourse() const;
@@ -77,6 +74,10 @@ public:
     void SetVScroll();
     void AllSen();
     void TextSen();
+    // Continuous reading: the last word of the current sentence is kept inside the viewport.
+    void keepCurrentSentenceInView();
+    void scrollToTop();
+    void hideChineseBubble();
     void stepFullText(bool up);
     void stepRecall(bool up);
     void fullTextKey(int keyCode);
@@ -189,7 +190,7 @@ private:
 
     Form1State &m_state;
     AppHub &m_hub;
-    TextPageServices m_services;
+    const Ports &m_ports;
     FullTextModel m_model;
     TextLook m_look;
     QHash<QString, double> m_widthCache;

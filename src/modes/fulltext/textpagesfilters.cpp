@@ -1,13 +1,13 @@
 #include "modes/fulltext/textpages.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "core/values.h"
 #include "modes/fulltext/recallcovers.h"
 #include "window/controlmap.h"
 
-#include <QClipboard>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 
@@ -46,73 +46,73 @@ void TextPages::ResetCommand_Click()
     applyCoverMode(m_model, int(m_state.ClickMode.toInt()));
     setRecallTop(0, 255 * r());
     repaint();
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::RSW_Click(int index)
 {
-    m_services.invoke(u"VoicePause");
+    m_ports.sound->VoicePause();
     if (index == 1)
         PointChinese();
     else if (index == 0)
         PointEnglish();
     else if (index == 2)
         PointEnglishChinese();
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
     for (int k = 0; k < 3; ++k)
-        m_services.check(element("Form2.RSW", k), k == index);
+        m_ports.menus->setChecked(u"RSW", k, k == index);
 }
 
 void TextPages::OptionCommand_Click()
 {
-    m_services.popupMenu(u"Form2.Yl");
+    m_ports.menus->popup(u"Yl", true);
     const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
     const int item = mode == 1 ? 1 : mode == 2 ? 0 : mode == 3 ? 2 : -1;
     for (int k = 0; k < 3; ++k)
-        m_services.check(element("Form2.RSW", k), k == item);
+        m_ports.menus->setChecked(u"RSW", k, k == item);
 }
 
 void TextPages::FaceColor_Click(int index)
 {
-    if (!m_services.chooseColour)
         return;
     const bool english = index == 0;
     const QRgb current = english ? m_look.englishCover.rgb() : m_look.chineseCover.rgb();
-    const std::optional<unsigned> chosen = m_services.chooseColour(current);
+    const std::optional<unsigned> chosen = m_ports.app->chooseColour(current);
     if (!chosen)
         return;
     const qint64 number = values::colourNumber(chosenCoverColour(QRgb(*chosen)));
     (english ? m_state.EnglishCoverColour : m_state.ChineseCoverColour) = number;
     applyCoverColours();
-    m_services.invoke(u"LoadData");
+    m_ports.lesson->LoadData();
 }
 
 // --- Display filters ------------------------------------------------------------------------
 
 void TextPages::setKeyMenus(bool keyView)
 {
-    for (const char16_t *item : {u"Form2.SetKeySen", u"Form2.ymk(0)", u"Form2.ymk(1)", u"Form2.ymk(2)",
-                                 u"Form2.ymk(3)", u"Form2.ymk(4)", u"Form2.ymk(7)", u"Form2.ShowTextMode(3)"})
-        m_services.menuVisible(item, !keyView);
+    m_ports.menus->setVisible(u"SetKeySen", -1, !keyView);
+    for (int i : {0, 1, 2, 3, 4, 7})
+        m_ports.menus->setVisible(u"ymk", i, !keyView);
+    m_ports.menus->setVisible(u"ShowTextMode", 3, !keyView);
     if (keyView)
-        m_services.menuVisible(u"Form2.SetSenColor", false);
-    m_services.menuEnabled(u"Form2.WordSetSen", !keyView);
-    m_services.menuEnabled(u"Form2.WebListWord(3)", !keyView);
+        m_ports.menus->setVisible(u"SetSenColor", -1, false);
+    m_ports.menus->setEnabled(u"WordSetSen", -1, !keyView);
+    m_ports.menus->setEnabled(u"WebListWord", 3, !keyView);
 }
 
 void TextPages::ShowTextMode_Click(int index)
 {
-    m_services.check(u"Form2.ShowTextMode(0)", index == 0);
-    m_services.check(u"Form2.ShowTextMode(1)", index == 1);
+    m_ports.menus->setChecked(u"ShowTextMode", 0, index == 0);
+    m_ports.menus->setChecked(u"ShowTextMode", 1, index == 1);
     if (index == 0) {
         m_state.ShowLessonMode = 0;
         ShowAllSen();
-        m_services.menuVisible(u"Form2.ShowKeySen", true);
-        m_services.menuVisible(u"Form2.SetSenColor", !(m_state.TM25 == u"0"));
+        m_ports.menus->setVisible(u"ShowKeySen", -1, true);
+        m_ports.menus->setVisible(u"SetSenColor", -1, !(m_state.TM25 == u"0"));
     } else if (index == 1) {
         m_state.ShowLessonMode = 1;
         ShowKeySen();
-        m_services.menuVisible(u"Form2.ShowKeySen", false);
+        m_ports.menus->setVisible(u"ShowKeySen", -1, false);
     }
 }
 
@@ -126,40 +126,36 @@ void TextPages::ShowKeySen()
         // The view is off at once, so that a save in the next 300 ms writes this lesson.
         m_state.ShowLessonMode = 0;
         m_keyView.reset();
-        if (m_services.setLabel2)
-            m_services.setLabel2({});
-        m_services.inform(QStringLiteral("当前课文中没有重点句，系统将自动切换回“显示全文”模式，请添加重点句后再选择“只显示重点句”模式"));
-        if (m_services.showWindow)
-            m_services.showWindow(u"Form20");
-        m_services.timer(u"Timer25(22)", true);
-        m_services.menuEnabled(u"Form2.WordSetSen", true);
+        m_ports.lesson->setLabel2({});
+        m_ports.app->message(QStringLiteral("提示"), QStringLiteral("当前课文中没有重点句，系统将自动切换回“显示全文”模式，请添加重点句后再选择“只显示重点句”模式"));
+        m_ports.notebook->showForm20();
+        m_ports.modes->startTimer25(22);
+        m_ports.menus->setEnabled(u"WordSetSen", -1, true);
         return;
     }
-    m_services.check(u"Form2.ShowTextMode(1)", true);
-    m_services.check(u"Form2.ShowTextMode(0)", false);
+    m_ports.menus->setChecked(u"ShowTextMode", 1, true);
+    m_ports.menus->setChecked(u"ShowTextMode", 0, false);
     m_state.ShowLessonMode = 1;
     m_state.CurrentKeyMode = true;
     setKeyMenus(true);
     m_keyView = std::move(view);
     m_state.PointSenText = m_keyView->PointSenText();
-    if (m_services.setLabel2)
-        m_services.setLabel2(m_keyView->wholeLesson());
+    m_ports.lesson->setLabel2(m_keyView->wholeLesson());
     m_state.LessonData = m_state.PointSenText;
     m_pagesFiltered = true;
-    m_services.invoke(u"msx");
+    m_ports.lesson->msx();
     m_state.CurrentKeyMode = false;
 }
 
 void TextPages::ShowAllSen()
 {
     setKeyMenus(false);
-    m_services.menuVisible(u"Form2.SetSenColor", true);
+    m_ports.menus->setVisible(u"SetSenColor", -1, true);
     m_keyView.reset();
     m_pagesFiltered = false;
-    if (m_services.setLabel2)
-        m_services.setLabel2({});
+    m_ports.lesson->setLabel2({});
     m_state.LessonData = m_state.LastData;
-    m_services.invoke(u"LoadData");
+    m_ports.lesson->LoadData();
     if (m_state.TM25 == u"0") {
         m_look.keyBackgroundShown = false;
         repaint();
@@ -168,35 +164,35 @@ void TextPages::ShowAllSen()
 
 void TextPages::wsd()
 {
-    m_services.check(u"Form2.ShowTextMode(1)", true);
-    m_services.check(u"Form2.ShowTextMode(0)", false);
+    m_ports.menus->setChecked(u"ShowTextMode", 1, true);
+    m_ports.menus->setChecked(u"ShowTextMode", 0, false);
     m_state.ShowLessonMode = 1;
     m_state.CurrentKeyMode = true;
     setKeyMenus(true);
     m_pagesFiltered = true;
-    m_services.invoke(u"msx");
+    m_ports.lesson->msx();
     m_state.CurrentKeyMode = false;
 }
 
 void TextPages::keyViewFallBack()
 {
     m_state.ShowLessonMode = 0;
-    m_services.check(u"Form2.ShowTextMode(0)", true);
-    m_services.check(u"Form2.ShowTextMode(1)", false);
-    for (const char16_t *item : {u"Form2.ShowKeySen", u"Form2.SetKeySen", u"Form2.ymk(0)", u"Form2.ymk(1)",
-                                 u"Form2.ymk(2)", u"Form2.ymk(3)", u"Form2.ymk(4)", u"Form2.ymk(7)",
-                                 u"Form2.ShowTextMode(3)"})
-        m_services.menuVisible(item, true);
+    m_ports.menus->setChecked(u"ShowTextMode", 0, true);
+    m_ports.menus->setChecked(u"ShowTextMode", 1, false);
+    m_ports.menus->setVisible(u"ShowKeySen", -1, true);
+    m_ports.menus->setVisible(u"SetKeySen", -1, true);
+    for (int i : {0, 1, 2, 3, 4, 7})
+        m_ports.menus->setVisible(u"ymk", i, true);
+    m_ports.menus->setVisible(u"ShowTextMode", 3, true);
 }
 
 void TextPages::syncKeySentences()
 {
-    if (m_state.ShowLessonMode.toInt() != 1 || !m_keyView || !m_pagesFiltered || !m_services.record)
+    if (m_state.ShowLessonMode.toInt() != 1 || !m_keyView || !m_pagesFiltered)
         return;
     for (int f = 1; f <= m_keyView->shownCount() && f <= m_state.AllSenCount.toInt(); ++f)
-        m_keyView->copyBack(f, m_services.record(f));
-    if (m_services.setLabel2)
-        m_services.setLabel2(m_keyView->wholeLesson());
+        m_keyView->copyBack(f, m_ports.lesson->BasicLabel(f));
+    m_ports.lesson->setLabel2(m_keyView->wholeLesson());
 }
 
 // --- Copy, Chinese on demand, annotation box -------------------------------------------------
@@ -210,10 +206,7 @@ QString TextPages::CopyTo()
     }
     const QString text = copyText(sentences, m_showIndexCaption == u"隐藏句子序号",
                                   m_state.AllChineseCheck.toInt() != 0);
-    if (m_services.copyToClipboard)
-        m_services.copyToClipboard(text);
-    else if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    m_ports.app->copyToClipboard(text);
     return text;
 }
 
@@ -300,9 +293,9 @@ void TextPages::AutoShowChinese()
             dictation->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
         }
     }
-    m_services.invoke(u"ShowSenNoteAfterChinese");
+    m_ports.lesson->showSentenceNote();
     if (mode == 12)
-        m_services.invoke(u"GrowMiniForChinese");
+        m_ports.modes->growMiniForChinese();
 }
 
 void TextPages::SetAnnoShow()

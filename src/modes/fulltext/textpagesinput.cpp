@@ -1,6 +1,8 @@
 #include "modes/fulltext/textpages.h"
 
-#include "app/form1state.h"
+#include "state/allports.h"
+
+#include "state/form1state.h"
 #include "modes/fulltext/fulltextinput.h"
 #include "lesson/wordtoken.h"
 #include "modes/fulltext/recallcovers.h"
@@ -21,7 +23,7 @@ const QString mouseUp = QStringLiteral("\\SETTING\\Sound\\MouUp.wav");
 // GetWordToken: token TokenIndex of the current record; its dictionary form and new-word mark.
 void TextPages::getWordToken()
 {
-    const QString record = m_services.record ? m_services.record(int(m_state.f.toInt())) : QString();
+    const QString record = m_ports.lesson->BasicLabel(int(m_state.f.toInt()));
     const lesson::WordTokenResult t = lesson::GetWordToken(record, m_state.TokenIndex.toInt());
     if (!t.found)
         return;
@@ -58,7 +60,7 @@ void TextPages::onFullTextEvent(const PageEvent &e)
     case Target::Note:
         if (e.kind == PageEvent::Click) {
             m_state.f = e.index;
-            m_services.invoke(u"LoadSentence");
+            m_ports.lesson->LoadSentence();
             SetAnnoShow();
         }
         break;
@@ -79,7 +81,7 @@ void TextPages::onFullTextEvent(const PageEvent &e)
         if (e.kind == PageEvent::Click) {
             hideWordCard();
             hideNamed(u"Picture7(49)");
-            m_services.invoke(u"SetFoc");
+            m_ports.modes->SetFoc();
             m_state.WordEditMode = false;
         } else if (e.kind == PageEvent::Move) {
             fullTextMove(Target::Panel);
@@ -93,14 +95,14 @@ void TextPages::onFullTextEvent(const PageEvent &e)
 void TextPages::wordDown(int k, Qt::MouseButton button)
 {
     m_state.ski = true;
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
     m_state.WordPessMode = false;
     m_state.ViewMode = 1;
     m_state.HoverReadRow = 0;
     m_state.SeeMode = 1;
     m_state.nzc = k;
     if (button == Qt::LeftButton)
-        m_services.timer(m_state.AllMiniWord ? u"Timer25(34)" : u"Timer25(39)", true);
+        m_ports.modes->startTimer25(m_state.AllMiniWord ? 34 : 39);
 }
 
 void TextPages::wordUp(int k, Qt::MouseButton button)
@@ -108,8 +110,8 @@ void TextPages::wordUp(int k, Qt::MouseButton button)
     m_state.SeeMode = 1;
     if (m_state.ModeIndex.toInt() != 1)
         return;
-    for (const char16_t *t : {u"Timer25(39)", u"Timer25(26)", u"Timer25(34)"})
-        m_services.timer(t, false);
+    for (int t : {39, 26, 34})
+        m_ports.modes->stopTimer25(t);
     m_state.WordEditMode = false;
     m_state.ViewMode = 1;
     m_state.HoverReadRow = 0;
@@ -123,7 +125,7 @@ void TextPages::wordUp(int k, Qt::MouseButton button)
         lookupBranch(k);
     }
     hideNamed(u"Picture7(49)");
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::sentenceBranch(int k, const SentenceSpan &span)
@@ -142,27 +144,27 @@ void TextPages::sentenceBranch(int k, const SentenceSpan &span)
     m_lastSpan[0] = span.S;
     m_lastSpan[1] = span.E;
     m_state.f = span.f;
-    m_services.invoke(u"LoadSentence");
+    m_ports.lesson->LoadSentence();
     markCurrentSentence();
     if (beginsWithLetter(m_model.label(k).caption)) {
         m_state.TokenIndex = k - span.S;
         m_state.UserWordIndex = m_state.TokenIndex;
     }
-    m_services.invoke(u"GetWord");
-    m_services.invoke(u"VoiceSetPosition");
+    m_ports.hints->GetWord();
+    m_ports.sound->VoiceSetPosition();
     if (m_state.AllReadCount.toNumber() > 0)
-        m_services.invoke(u"VoicePlay");
-    m_services.timer(u"ReadTimer", true);
-    m_services.invoke(u"CloseTimer");
+        m_ports.sound->VoicePlay();
+    m_ports.sound->setTimer(SoundTimer::ReadTimer, true);
+    m_ports.sound->CloseTimer();
     hideWordCard();
-    m_services.invoke(u"SetAllKeySen");
+    m_ports.notebook->SetAllKeySen();
     if (m_state.ShiftHeld) {
         if (m_state.CurrentBook != u"我的笔记本")
-            m_services.invoke(u"SetNote");
+            m_ports.notebook->SetNote();
         else if (m_state.ShowLessonMode.toInt() == 1)
-            m_services.inform(QStringLiteral("请切换回“显示全文”模式再删除"));
+            m_ports.app->message(QStringLiteral("提示"), QStringLiteral("请切换回“显示全文”模式再删除"));
         else
-            m_services.invoke(u"ToDel");
+            m_ports.notebook->ToDel();
     }
 }
 
@@ -173,14 +175,14 @@ SentenceSpan TextPages::pickWord(int pick)
     m_state.AllCurrentWord = pick;
     const SentenceSpan span = locateSentence(m_model, pick);
     m_state.f = span.f;
-    m_services.invoke(u"LoadSentence");
+    m_ports.lesson->LoadSentence();
     markCurrentSentence();
     m_state.TokenIndex = pick - span.S;
     getWordToken();
-    m_services.invoke(u"SetAllKeyWord");
+    m_ports.words->SetAllKeyWord();
     m_state.UserWordIndex = m_state.TokenIndex;
-    m_services.invoke(u"GetWord");
-    m_services.timer(u"ReadTimer", false);
+    m_ports.hints->GetWord();
+    m_ports.sound->setTimer(SoundTimer::ReadTimer, false);
     m_state.TokenIndex = pick - span.S;
     getWordToken();
     m_state.CurrentWord = m_state.TokenWord;
@@ -197,20 +199,22 @@ void TextPages::lookupBranch(int k)
     const SentenceSpan span = pickWord(pick);
     m_lastSpan[0] = span.S;
     m_lastSpan[1] = span.E;
-    for (const char16_t *p : {u"FindCurrentWord", u"WordPictureSet", u"ShowWordPicture", u"ReadWord",
-                              u"SetWordCommand"})
-        m_services.invoke(p);
-    const QString record = m_services.record ? m_services.record(span.f) : QString();
+    m_ports.dictionary->FindCurrentWord();
+    m_ports.dictionary->WordPictureSet();
+    m_ports.dictionary->ShowWordPicture();
+    m_ports.modes->ReadWord();
+    m_ports.words->SetWordCommand();
+    const QString record = m_ports.lesson->BasicLabel(span.f);
     if (!(m_state.CurrentBook.contains(QStringLiteral("自建")) && record.contains(QStringLiteral("#0#0#")))) {
-        m_services.invoke(u"VoiceSetPosition");
-        m_services.invoke(u"VoicePlay");
-        m_services.invoke(u"VoicePause");
+        m_ports.sound->VoiceSetPosition();
+        m_ports.sound->VoicePlay();
+        m_ports.sound->VoicePause();
     }
 }
 
 void TextPages::holdAction(int timerIndex)
 {
-    m_services.timer(timerIndex == 39 ? u"Timer25(39)" : u"Timer25(34)", false);
+    m_ports.modes->stopTimer25(timerIndex == 39 ? 39 : 34);
     m_state.WordPessMode = true;
     m_state.NoteReadSen = false;
     const int pick = wordPick(m_model, int(m_state.nzc.toInt()));
@@ -219,25 +223,25 @@ void TextPages::holdAction(int timerIndex)
         return;
     m_state.nzc = pick;
     pickWord(pick);
-    m_services.invoke(u"FindCurrentWord");
-    m_services.invoke(u"VoicePause");
+    m_ports.dictionary->FindCurrentWord();
+    m_ports.sound->VoicePause();
     if (timerIndex == 39) {
-        m_services.timer(u"Timer25(38)", true);
-        m_services.invoke(u"ReadWord");
+        m_ports.modes->startTimer25(38);
+        m_ports.modes->ReadWord();
         m_state.ModeIndex = 6;
     } else {
-        if (m_services.holds(u"Form2.CurrentWordRead"))
-            m_services.invoke(u"ReadWord");
+        if (m_ports.menus->checked(u"CurrentWordRead"))
+            m_ports.modes->ReadWord();
         m_state.ModeIndex = 9;
     }
-    m_services.invoke(u"ModeSelect");
-    m_services.invoke(u"SetFoc");
-    m_services.invoke(u"MoveTabMarker");
+    m_ports.modes->ModeSelect();
+    m_ports.modes->SetFoc();
+    m_ports.modes->SetTabMarker();
     if (m_controls)
         if (QWidget *tip = m_controls->find(timerIndex == 39 ? u"Picture7(63)" : u"Picture7(59)"))
             tip->show();
     hideNamed(u"Picture7(49)");
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::wordMove(int k)
@@ -245,7 +249,7 @@ void TextPages::wordMove(int k)
     m_state.ViewMode = 1;
     m_state.HoverReadRow = 0;
     if (!m_state.WordEditMode && k != m_lastHovered && beginsWithLetter(m_model.label(k).caption))
-        m_services.timer(u"Timer25(26)", true);
+        m_ports.modes->startTimer25(26);
     m_lastHovered = k;
 }
 
@@ -255,7 +259,7 @@ void TextPages::voiceDown(int i)
     m_model.sentence(i).voice.left += 15;
     m_model.sentence(i).voice.top += 15;
     m_iconPressed = true;
-    m_services.sound(mouseDown);
+    m_ports.app->playInterfaceSound(mouseDown);
     repaint();
 }
 
@@ -270,15 +274,15 @@ void TextPages::voiceUp(int i, Qt::MouseButton button)
         m_model.sentence(i).voice.top -= 15;
         m_iconPressed = false;
     }
-    m_services.sound(mouseUp);
+    m_ports.app->playInterfaceSound(mouseUp);
     playOnce(i);
     if (!m_state.Option3) {
         m_tip30->setVisible(m_iconReleases <= 3 && m_state.StartCount.toInt() == 1);
         m_tip30->move(m_tip30->x(), int(m_look.px(m_model.sentence(i).voice.top + 330 * r())));
         if (button == Qt::RightButton)
-            m_services.popupMenu(u"Form2.RightMenu");
+            m_ports.menus->popup(u"RightMenu", true);
     }
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
     repaint();
 }
 
@@ -293,16 +297,16 @@ void TextPages::contentClick(bool content)
     if (content)
         m_hint8->hide();
     m_state.NoteReadSen = true;
-    m_services.invoke(u"VoicePause");
+    m_ports.sound->VoicePause();
     m_state.WordEditMode = false;
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::captionKeySen()
 {
     const int first = m_state.SenLabelStart + 1;
     const bool key = first >= 1 && first <= m_model.AllWordCount && m_model.label(first).opaque;
-    m_services.menuCaption(u"Form2.SetKeySen", key ? QStringLiteral("取消当前句为重点句")
+    m_ports.menus->setCaption(u"SetKeySen", -1, key ? QStringLiteral("取消当前句为重点句")
                                                    : QStringLiteral("将当前句设为重点句"));
 }
 
@@ -311,11 +315,11 @@ void TextPages::contentDown(bool viewport, Qt::MouseButton button)
     m_state.SeeMode = 1;
     if (button == Qt::RightButton) {
         captionKeySen();
-        m_services.popupMenu(u"Form2.AllModeSet");
+        m_ports.menus->popup(u"AllModeSet", true);
     }
     if (viewport)
         m_bubble->hide();
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::followFocus(Variant &count)
@@ -323,7 +327,7 @@ void TextPages::followFocus(Variant &count)
     m_state.TreeMoveCount = QStringLiteral("0");
     count = count.toNumber() + 1;
     if (count.toNumber() < 5)
-        m_services.invoke(u"SetFoc");
+        m_ports.modes->SetFoc();
 }
 
 void TextPages::fullTextMove(Target target)
@@ -331,9 +335,9 @@ void TextPages::fullTextMove(Target target)
     if (target == Target::Panel) {
         followFocus(m_state.FullTextMoveCount);
         if (m_state.WordStudyIndex.toInt() == 3)
-            m_services.timer(u"Timer25(14)", false);
+            m_ports.modes->stopTimer25(14);
         if (!m_state.WordEditMode)
-            m_services.timer(u"Timer25(26)", true);
+            m_ports.modes->startTimer25(26);
         return;
     }
     m_state.ViewMode = 1;
@@ -345,7 +349,7 @@ void TextPages::fullTextMove(Target target)
         followFocus(m_state.FullTextMoveCount);
     }
     if (m_state.WordStudyIndex.toInt() == 3)
-        m_services.timer(u"Timer25(14)", false);
+        m_ports.modes->stopTimer25(14);
     if (m_state.CurrentBook == u"我的笔记本") {
         m_state.SenSetWord = false;
         m_state.AllSetWord = false;
@@ -353,7 +357,7 @@ void TextPages::fullTextMove(Target target)
         m_state.ShiftHeld = false;
     }
     if (!m_state.WordEditMode)
-        m_services.timer(u"Timer25(26)", true);
+        m_ports.modes->startTimer25(26);
     if (m_state.TM24 == u"0")
         m_bubble->hide();
     for (const char16_t *tip : {u"Picture7(61)", u"Picture7(67)", u"Picture7(71)"})
@@ -367,19 +371,19 @@ void TextPages::chineseLineEvent(const PageEvent &e)
     if (e.kind == PageEvent::Click) {
         hideWordCard();
         hideNamed(u"Picture7(49)");
-        m_services.timer(u"Timer25(26)", false);
+        m_ports.modes->stopTimer25(26);
         m_state.WordEditMode = false;
     } else if (e.kind == PageEvent::Down) {
         m_state.SeeMode = 1;
         if (e.button == Qt::RightButton) {
             captionKeySen();
-            m_services.popupMenu(u"Form2.AllModeSet");
+            m_ports.menus->popup(u"AllModeSet", true);
         }
     } else if (e.kind == PageEvent::Move) {
         m_state.ViewMode = 1;
         m_state.HoverReadRow = 0;
         if (!m_state.WordEditMode)
-            m_services.timer(u"Timer25(26)", true);
+            m_ports.modes->startTimer25(26);
     }
 }
 
@@ -403,7 +407,7 @@ void TextPages::onRecallEvent(const PageEvent &e)
     switch (e.target) {
     case Target::English:
         if (e.kind == PageEvent::Down && e.button == Qt::LeftButton && (mode == 2 || mode == 3))
-            m_services.sound(mouseDown);
+            m_ports.app->playInterfaceSound(mouseDown);
         else if (e.kind == PageEvent::Up)
             englishUp(e.index, e.button, e.x - m_model.sentence(e.index).text2.left,
                       e.y - m_model.sentence(e.index).text2.top);
@@ -415,14 +419,14 @@ void TextPages::onRecallEvent(const PageEvent &e)
     case Target::ChineseText:
     case Target::ChinesePoint:
         if (e.kind == PageEvent::Down && (mode == 1 || mode == 3))
-            m_services.sound(mouseDown);
+            m_ports.app->playInterfaceSound(mouseDown);
         else if (e.kind == PageEvent::Up)
             chineseUp(e.index, e.target);
         else if (e.kind == PageEvent::Move) {
             hoverPlay(e.index);
             if (e.target == Target::ChinesePoint) {
                 if (!m_state.WordEditMode)
-                    m_services.timer(u"Timer25(26)", true);
+                    m_ports.modes->startTimer25(26);
             } else {
                 m_state.SenSetWord = false;
                 m_state.AllSetWord = false;
@@ -452,12 +456,13 @@ void TextPages::setEnglishCovered(int i, bool covered)
 void TextPages::playOnce(int i)
 {
     m_state.f = i;
-    m_services.invoke(u"LoadSentence");
+    m_ports.lesson->LoadSentence();
     markCurrentSentence();
-    for (const char16_t *p : {u"GetWord", u"VoiceSetPosition", u"VoicePlay"})
-        m_services.invoke(p);
-    m_services.timer(u"ReadTimer", true);
-    m_services.invoke(u"CloseTimer");
+    m_ports.hints->GetWord();
+    m_ports.sound->VoiceSetPosition();
+    m_ports.sound->VoicePlay();
+    m_ports.sound->setTimer(SoundTimer::ReadTimer, true);
+    m_ports.sound->CloseTimer();
 }
 
 void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
@@ -465,24 +470,24 @@ void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
     const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
     if (button == Qt::LeftButton) {
         if (mode == 2 || mode == 3) {
-            m_services.sound(mouseUp);
+            m_ports.app->playInterfaceSound(mouseUp);
             setEnglishCovered(i, !m_model.sentence(i).englishCovered);
         }
         m_state.f = i;
-        m_services.invoke(u"LoadSentence");
+        m_ports.lesson->LoadSentence();
         markCurrentSentence();
-        m_services.invoke(u"GetWord");
+        m_ports.hints->GetWord();
         if (mode == 1) {
-            m_services.invoke(u"VoiceSetPosition");
-            m_services.invoke(u"VoicePlay");
-            m_services.timer(u"ReadTimer", true);
-            m_services.invoke(u"CloseTimer");
+            m_ports.sound->VoiceSetPosition();
+            m_ports.sound->VoicePlay();
+            m_ports.sound->setTimer(SoundTimer::ReadTimer, true);
+            m_ports.sound->CloseTimer();
         }
     } else if (button == Qt::RightButton) {
         m_state.f = i;
-        m_services.invoke(u"LoadSentence");
+        m_ports.lesson->LoadSentence();
         markCurrentSentence();
-        m_services.invoke(u"GetWord");
+        m_ports.hints->GetWord();
         const QString text = m_model.sentence(i).englishCaption;
         const int p = recallHitPosition(text, recallCharacterAt(m_model, m_look, i, x, y));
         const LetterRun run = InstrText(text, p);
@@ -503,19 +508,21 @@ void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
                 m_state.TokenIndex = k;
                 getWordToken();
                 m_state.CurrentWriteIndex = k;
-                m_services.invoke(u"SetSenKeyWord");
+                m_ports.words->SetSenKeyWord();
                 m_state.UserWordIndex = k;
-                m_services.invoke(u"GetWord");
+                m_ports.hints->GetWord();
                 m_state.TokenIndex = k;
                 getWordToken();
                 m_state.CurrentWord = m_state.TokenWord;
-                for (const char16_t *p : {u"FindCurrentWord", u"ReadWord", u"WordPictureSet", u"ShowWordPicture",
-                                          u"SetWordCommand"})
-                    m_services.invoke(p);
+                m_ports.dictionary->FindCurrentWord();
+                m_ports.modes->ReadWord();
+                m_ports.dictionary->WordPictureSet();
+                m_ports.dictionary->ShowWordPicture();
+                m_ports.words->SetWordCommand();
             }
         }
     }
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
 }
 
 void TextPages::chineseUp(int i, Target target)
@@ -523,18 +530,18 @@ void TextPages::chineseUp(int i, Target target)
     const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
     hideWordCard();
     if (mode == 1 || mode == 3) {
-        m_services.sound(mouseUp);
+        m_ports.app->playInterfaceSound(mouseUp);
         m_state.f = i;
-        m_services.invoke(u"LoadSentence");
+        m_ports.lesson->LoadSentence();
         markCurrentSentence();
-        m_services.invoke(u"GetWord");
-        m_services.invoke(u"VoicePause");
+        m_ports.hints->GetWord();
+        m_ports.sound->VoicePause();
         m_model.sentence(i).chineseCovered = !m_model.sentence(i).chineseCovered;
         m_recallContent->update();
     }
-    m_services.invoke(u"SetFoc");
+    m_ports.modes->SetFoc();
     if (target == Target::ChinesePoint) {
-        m_services.timer(u"Timer25(26)", false);
+        m_ports.modes->stopTimer25(26);
         m_state.WordEditMode = false;
     }
 }
@@ -555,7 +562,7 @@ void TextPages::hornDown(int i)
     m_model.sentence(i).horn.left += 15;
     m_model.sentence(i).horn.top += 15 * r();
     m_iconPressed = true;
-    m_services.sound(mouseDown);
+    m_ports.app->playInterfaceSound(mouseDown);
     m_recallContent->update();
 }
 
@@ -568,11 +575,11 @@ void TextPages::hornUp(int i, Qt::MouseButton button)
         m_model.sentence(i).horn.top -= 15 * r();
         m_iconPressed = false;
     }
-    m_services.sound(mouseUp);
+    m_ports.app->playInterfaceSound(mouseUp);
     playOnce(i);
     if (button == Qt::RightButton && !m_state.Option3)
-        m_services.popupMenu(u"Form2.RightMenu");
-    m_services.invoke(u"SetFoc");
+        m_ports.menus->popup(u"RightMenu", true);
+    m_ports.modes->SetFoc();
     m_recallContent->update();
 }
 
@@ -585,27 +592,27 @@ void TextPages::recallBackground(const PageEvent &e)
             followFocus(m_state.RecallMoveCount);
             hideNamed(u"Picture7(8)");
             if (!m_state.WordEditMode)
-                m_services.timer(u"Timer25(26)", true);
+                m_ports.modes->startTimer25(26);
         } else if (content) {
             if (!m_state.WordEditMode)
-                m_services.timer(u"Timer25(26)", true);
+                m_ports.modes->startTimer25(26);
             followFocus(m_state.RecallMoveCount);
         } else {
-            m_services.timer(u"Timer25(26)", true);
+            m_ports.modes->startTimer25(26);
         }
     } else if (e.kind == PageEvent::Up && panel) {
         hideWordCard();
         m_state.WordEditMode = false;
     } else if (e.kind == PageEvent::Click && !panel) {
         hideWordCard();
-        m_services.invoke(u"SetFoc");
+        m_ports.modes->SetFoc();
         m_state.WordEditMode = false;
     } else if (e.kind == PageEvent::Down && !panel) {
         if (e.button == Qt::LeftButton)
-            m_services.invoke(u"VoicePause");
+            m_ports.sound->VoicePause();
         else if (e.button == Qt::RightButton)
             OptionCommand_Click();
-        m_services.invoke(u"SetFoc");
+        m_ports.modes->SetFoc();
     }
 }
 

@@ -72,4 +72,16 @@ CentreResult centreOn(double contentTop, double thumbTop, double anchorTop, cons
     return c;
 }
 
+std::optional<CentreResult> keepInView(double contentTop, double wordTop, double wordH, const ScrollGeometry &g)
+{
+    if (wordTop + contentTop + wordH <= g.viewH)
+        return std::nullopt;
+    const double half = double(std::lround(g.viewH) / 2);
+    CentreResult c;
+    c.contentTop = g.contentH - g.viewH + contentTop >= half ? contentTop - half : g.viewH - g.contentH;
+    c.thumbTop = thumbTopFor(c.contentTop, g);
+    c.thumbMoved = true;
+    return c;
+}
+
 } // namespace fulltext

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The drawn scroll bars of the two text pages: the thumb rule, the button and arrow-key
 // steps, the thumb drag and the centring of the current sentence. Twips, viewport
 // coordinates; the content top is 0 at the start of the text and negative when scrolled.
@@ -49,5 +51,10 @@ struct CentreResult
 // `firstSentenceAtTop` is the full-text page's rule for sentence 1.
 CentreResult centreOn(double contentTop, double thumbTop, double anchorTop, const ScrollGeometry &g,
                       bool firstSentenceAtTop);
+
+// Continuous reading: when a word whose top and height are given (content coordinates) ends
+// below the viewport, the text moves up by half a viewport, or to its end when less than
+// that is left below. nullopt when the word is in view.
+std::optional<CentreResult> keepInView(double contentTop, double wordTop, double wordH, const ScrollGeometry &g);
 
 } // namespace fulltext

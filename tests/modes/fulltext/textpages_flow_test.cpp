@@ -109,7 +109,7 @@ TEST_F(TextPagesFlow, keySentenceViewShowsOnlyKeySentencesAndSavesTheWholeLesson
     EXPECT_EQ(LessonFile::split(fileText()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 
     // Copy shows the key sentences only, numbered from 01.
-    m_pages->invoke(u"TheSenIndex");
+    m_entry->TheSenIndex();
     EXPECT_EQ(m_pages->CopyTo(), QStringLiteral("01.How are you?\r\n你好吗？\r\n\r\n02.Thank you.\r\n谢谢你。\r\n\r\n"));
 
     m_pages->ShowTextMode_Click(0);
@@ -121,8 +121,8 @@ TEST_F(TextPagesFlow, keySentenceViewOfALessonWithoutKeySentencesFallsBack)
 {
     open(longLesson(3));
     m_pages->ShowTextMode_Click(1);
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("当前课文中没有重点句")));
+    ASSERT_EQ(m_rec.messageTexts().size(), 1) << m_rec.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(m_rec.messageTexts()[0].startsWith(QStringLiteral("当前课文中没有重点句")));
     EXPECT_TRUE(m_timers.contains("Timer25(22) on"));
     EXPECT_EQ(m_state.ShowLessonMode.toInt(), 0); // a save meanwhile writes this lesson
     EXPECT_EQ(m_state.AllSenCount.toInt(), 3);
@@ -132,7 +132,7 @@ TEST_F(TextPagesFlow, recallCoversAndUncoversByClicks)
 {
     m_state.ClickMode = 1;
     open(fixtureLesson());
-    m_pages->invoke(u"PointChinese");
+    m_entry->PointChinese();
     FullTextModel &m = m_pages->model();
     for (int i = 1; i <= 4; ++i) {
         EXPECT_TRUE(m.sentence(i).chineseCovered) << i;

@@ -42,8 +42,8 @@ TEST_F(TextPagesFlow, shiftReleaseInTheNotebookKeyViewRefusesToDelete)
     m_state.ShiftHeld = true;
     m_calls.clear();
     QTest::mouseClick(m_pages->fullTextContent(), Qt::LeftButton, {}, centreOf(m_pages->model().label(1).box));
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0], QStringLiteral("请切换回“显示全文”模式再删除"));
+    ASSERT_EQ(m_rec.messageTexts().size(), 1);
+    EXPECT_EQ(m_rec.messageTexts()[0], QStringLiteral("请切换回“显示全文”模式再删除"));
     EXPECT_FALSE(m_calls.contains("ToDel"));
     m_state.ShowLessonMode = 0;
     QTest::mouseClick(m_pages->fullTextContent(), Qt::LeftButton, {}, centreOf(m_pages->model().label(1).box));
@@ -83,17 +83,17 @@ TEST_F(TextPagesFlow, chineseOnDemandUncoversTheCurrentSentence)
 {
     m_state.ClickMode = 1;
     open(fixtureLesson());
-    m_pages->invoke(u"PointChinese");
+    m_entry->PointChinese();
     m_state.ModeIndex = 3;
     m_state.f = 2;
-    m_pages->invoke(u"AutoShowChinese");
+    m_entry->AutoShowChinese();
     EXPECT_FALSE(m_pages->model().sentence(2).chineseCovered);
     EXPECT_TRUE(m_pages->model().sentence(1).chineseCovered);
 
     m_state.ModeIndex = 1;
     m_pages->TextStyle_Click(1); // Chinese lines off
     m_session->LoadSentence();
-    m_pages->invoke(u"AutoShowChinese");
+    m_entry->AutoShowChinese();
     EXPECT_TRUE(m_pages->chineseBubble()->isVisibleTo(m_pages->fullTextPage()));
     EXPECT_EQ(m_pages->chineseBubble()->findChild<QLabel *>()->text(), QStringLiteral("你好吗？"));
 }
@@ -102,7 +102,7 @@ TEST_F(TextPagesFlow, hoverInCoverModeThreePlaysEachCoveredSentenceOnce)
 {
     m_state.ClickMode = 3;
     open(fixtureLesson());
-    m_pages->invoke(u"PointEnglishChinese");
+    m_entry->PointEnglishChinese();
     m_state.ModeIndex = 3;
     const FullTextModel &m = m_pages->model();
     QWidget *content = m_pages->recallContent();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/apphub.h"
-#include "app/form1state.h"
+#include "state/apphub.h"
+#include "state/form1state.h"
 #include "core/vbtimer.h"
 #include "fakeplayer.h"
 #include "fixturelesson.h"
@@ -9,8 +9,10 @@
 #include "lesson/lessonfile.h"
 #include "lesson/lessonsession.h"
 #include "modes/fulltext/textpages.h"
+#include "modes/fulltext/textpagesentry.h"
 #include "platform/programfolder.h"
 #include "platform/richtextstore.h"
+#include "recordingports.h"
 #include "testenv.h"
 
 #include <QComboBox>
@@ -64,31 +66,23 @@ protected:
         m_state.ShowLessonMode = 0;
         m_state.StartCount = 5;
 
-        LessonServices ls;
-        ls.call = [this](QStringView name) {
-            if (m_pages && m_pages->handles(name))
-                m_pages->invoke(name);
-        };
-        m_session = std::make_unique<LessonSession>(m_state, m_folder, ls, &m_clock);
-
-        TextPageServices ts;
-        ts.call = [this](QStringView name) { route(name); };
-        ts.setTimer = [this](QStringView timer, bool on) {
-            m_timers.append(timer.toString() + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
-        };
-        ts.message = [this](const QString &text) { m_messages.append(text); };
-        ts.copyToClipboard = [this](const QString &text) { m_clipboard = text; };
-        ts.record = [this](int i) { return m_session->BasicLabel(i); };
-        ts.setRecord = [this](int i, const QString &r) { m_session->setBasicLabel(i, r); };
-        ts.setLabel2 = [this](const QStringList &records) { m_session->setLabel2(records); };
-        m_pages = std::make_unique<TextPages>(m_state, m_hub, ts);
+        m_rec.route = [this](const QString &name) { route(name); };
+        m_rec.basicLabel = [this](int i) { return m_session->BasicLabel(i); };
+        m_rec.setBasicLabel = [this](int i, const QString &r) { m_session->setBasicLabel(i, r); };
+        m_rec.label2Sink = [this](const QStringList &records) { m_session->setLabel2(records); };
+        m_session = std::make_unique<LessonSession>(m_state, m_folder, m_rec.ports, &m_clock);
+        m_pages = std::make_unique<TextPages>(m_state, m_hub, m_rec.ports);
+        m_entry = std::make_unique<TextPagesEntry>(*m_pages);
+        m_rec.ports.textPages = m_entry.get(); // the lesson session reaches the real pages
         m_pages->fullTextPage()->resize(900, 700);
         m_pages->recallPage()->resize(900, 700);
         m_pages->placeDefault();
         // What the window layout does after a lesson has been opened.
         QObject::connect(m_session.get(), &LessonSession::lessonOpened, m_pages.get(), [this] {
-            for (const char16_t *p : {u"SetEnglishMode", u"SetVScroll", u"TextSen", u"AllSen"})
-                m_pages->invoke(p);
+            m_entry->SetEnglishMode();
+            m_entry->SetVScroll();
+            m_entry->TextSen();
+            m_entry->AllSen();
         });
         m_player.open(QStringLiteral("lesson.mp3"));
         m_session->bkw({{CatalogueNode::TopLevel, {}, QStringLiteral("实用口语"), QStringLiteral("实用口语")},
@@ -96,11 +90,13 @@ protected:
                        {});
         m_session->treeNodeClicked(3);
         m_clock.advance(20);
+        // The rig's lesson has no recording: the opening's download notice is not what the
+        // tests look at.
+        m_rec.messages.clear();
     }
 
-    void route(QStringView name)
+    void route(const QString &name)
     {
-        m_calls.append(name.toString());
         if (name == u"LoadSentence")
             m_session->LoadSentence();
         else if (name == u"msx")
@@ -133,10 +129,14 @@ protected:
     ManualClock m_clock;
     QStringList m_playerLog;
     FakePlayer m_player{&m_clock, &m_playerLog};
+    PortRecorder m_rec;
+    QStringList &m_calls = m_rec.calls;
+    QStringList &m_timers = m_rec.timerEvents;
+    QString &m_clipboard = m_rec.clipboard;
     std::unique_ptr<LessonSession> m_session;
     std::unique_ptr<TextPages> m_pages;
-    QStringList m_records, m_calls, m_timers, m_messages;
-    QString m_clipboard;
+    std::unique_ptr<TextPagesEntry> m_entry;
+    QStringList m_records;
 };
 
 } // namespace rig

@@ -1,0 +1,209 @@
+#pragma once
+
+// The subsystems that are not built yet. Each null class answers its port by doing nothing:
+// a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
+// that lands implements its port and its null class goes.
+
+#include "words/wordsport.h"
+#include "dictionary/dictionaryport.h"
+#include "modes/hints/hintsport.h"
+#include "modes/dictation/dictationport.h"
+#include "modes/listening/listeningport.h"
+#include "video/videoport.h"
+#include "notebook/notebookport.h"
+#include "progress/progressport.h"
+#include "authoring/authoringport.h"
+#include "authoring/editorsport.h"
+#include "download/downloadport.h"
+#include "tutorials/tutorialsport.h"
+
+class NullWords final : public WordsPort
+{
+public:
+    void LoadWordList() override {}
+    void ListMode() override {}
+    void SetWordTop() override {}
+    void SetAllKeyWord() override {}
+    void SetSenKeyWord() override {}
+    void SetWordLevel() override {}
+    void SetWordCommand() override {}
+    void SetCnTop() override {}
+    void IntoWordMode() override {}
+    void IntoRecord() override {}
+    void WordView() override {}
+    void WordNextSen() override {}
+    void WordFrist() override {}
+    void WordInLesson() override {}
+    void nextWordUnread() override {}
+    void clearWordPageBox() override {}
+    void firstNewWordOfLesson() override {}
+    void showWordReading(bool) override {}
+    void pressReadIcon(bool) override {}
+    void skl() override {}
+    void msl() override {}
+    void WordHelp() override {}
+    void showForm18() override {}
+};
+
+class NullDictionary final : public DictionaryPort
+{
+public:
+    void FindCurrentWord() override {}
+    void FindDic() override {}
+    void WordPictureSet() override {}
+    void ShowWordPicture() override {}
+    void bmr() override {}
+    void showWordCard() override {}
+    void hideWordCard() override {}
+    bool wordCardVisible() const override { return false; }
+    QString wordCardWord() const override { return {}; }
+};
+
+class NullHints final : public HintsPort
+{
+public:
+    void GetWord() override {}
+    void SetCue() override {}
+    void SetCueStart() override {}
+    void SetCueTop() override {}
+    void SetCueWidth() override {}
+    void SetCueFraction() override {}
+    void SetCueChineseLabel() override {}
+    void SetCueFristLabel() override {}
+    void SetWordReadLabel() override {}
+    void SetCuePronLabel() override {}
+    void SetCueWordTextLabel() override {}
+    void TextCueOrder() override {}
+    void WordFill() override {}
+    void SetCurrentNext() override {}
+    void SetShowEnglish() override {}
+    void hmk() override {}
+    void startAutoCue() override {}
+    void Command1_Click() override {}
+    void Command5_Click() override {}
+    void Command6_Click() override {}
+    void Command8_Click() override {}
+    void CueEnglishCommand_Click() override {}
+    void CueChineseCommand_Click() override {}
+};
+
+class NullDictation final : public DictationPort
+{
+public:
+    void SetWriteMode() override {}
+    void SetWritePicture() override {}
+    void SetWriteSenSize() override {}
+    void SetModeCommand() override {}
+    void SetUseNum() override {}
+    void SetProgressPicture() override {}
+    void BackCaption() override {}
+    void WriteCueOrder() override {}
+    void WriteCueMode() override {}
+    void WritWordNext() override {}
+    void WritWordBack() override {}
+    void WriteNextText() override {}
+    void WriteBackText() override {}
+    void WriteToRest() override {}
+    void BackToRest() override {}
+    void SetBackLabel() override {}
+    void FindNextWrite() override {}
+    void FindNextBack() override {}
+    void ReturnWrite() override {}
+    void imk() override {}
+    void ClearToResults() override {}
+    void resetSentenceCheck() override {}
+    bool isWordToWrite(int) const override { return false; }
+    void caretToEnd() override {}
+};
+
+class NullListening final : public ListeningPort
+{
+public:
+    void ClickModeRest() override {}
+    void ClickText() override {}
+    void SetClickLabel() override {}
+    void ShowClickSet() override {}
+    void RestOrder() override {}
+    void SetOrderWidth() override {}
+    void OrderPointNext() override {}
+    void OrderPointBack() override {}
+    void OrderRes() override {}
+    void OrderSenRes() override {}
+    void ClearToOrder() override {}
+};
+
+class NullVideo final : public VideoPort
+{
+public:
+    void SetMovieSize() override {}
+    void SetVideoFormPos() override {}
+    void SetNoteVideo() override {}
+    void SetBookTreeView() override {}
+    void SetNoteTreeView() override {}
+    void VideoSizeZoom() override {}
+    void SetPos() override {}
+    void sck() override {}
+    void xdp() override {}
+    void xxcc() override {}
+    void AllScr() override {}
+    void AllBar() override {}
+    void CloseVideo() override {}
+    void VideoPauseCommand_Click() override {}
+    void VideoReadCommand_Click() override {}
+    void placeVideoWindow() override {}
+    void setVideoArea() override {}
+    void placeFloatingPanel() override {}
+    void showVideoWindow(bool) override {}
+    void showSubtitleWindow(bool) override {}
+    void backupVideoDisplay(bool) override {}
+    void setVideoTimer(bool) override {}
+    void startTimer8() override {}
+    void rebuildSubtitles() override {}
+    void layoutAfterEngineSwitch() override {}
+};
+
+class NullNotebook final : public NotebookPort
+{
+public:
+    void SetNote() override {}
+    void ToDel() override {}
+    void SetAllKeySen() override {}
+    void loadNotebook() override {}
+    void showForm20() override {}
+};
+
+class NullProgress final : public ProgressPort
+{
+public:
+    void sentenceCounted(const QString &) override {}
+    void WordStudyAdd() override {}
+    void loadDailyPoints() override {}
+    void ShowResults() override {}
+    void showForm11() override {}
+    void showForm23() override {}
+    void showForm25() override {}
+};
+
+class NullAuthoring final : public AuthoringPort
+{
+public:
+    void showAddSentence(const QString &, int) override {}
+};
+
+class NullEditors final : public EditorsPort
+{
+public:
+};
+
+class NullDownload final : public DownloadPort
+{
+public:
+    void DownLoadBook() override {}
+    void startDownload(const QString &) override {}
+};
+
+class NullTutorials final : public TutorialsPort
+{
+public:
+    void showForm19() override {}
+};
