@@ -35,9 +35,6 @@ QString L(const char *text)
     return QString::fromLatin1(text);
 }
 
-// The menu holder's name of each repeating mode's groups, in the order of repeatModes.
-constexpr std::array<const char *, 9> modePrefixes{"All", "Sen", "Write", "Record", "Pen", "Click", "Order", "Back",
-                                                   "Mini"};
 
 // The speed groups of the menu holder, by SpeedMenu.
 constexpr std::array<const char *, SpeedMenuCount> speedGroups{
@@ -137,7 +134,6 @@ void Form1Wiring::connectPages()
     SoundSystem *sound = m_form.sound();
     AppHub &hub = m_form.hub();
     connect(&hub, &AppHub::sentenceChanged, this, [this, sound] {
-        sound->applySentenceTiming();
         if (m_recorder)
             m_recorder->sentenceChanged();
         drawRecordButtons();
@@ -228,9 +224,9 @@ void Form1Wiring::handOverSoundGroups(Form2 &menus)
             drawSoundChecks();
         });
     };
-    for (int row = 0; row < int(modePrefixes.size()); ++row) {
-        const int mode = repeatModes[row];
-        const QString prefix = L(modePrefixes[row]);
+    for (const readsettings::RepeatMode &row : readsettings::repeatModes) {
+        const int mode = row.mode;
+        const QString prefix = L(row.menu);
         hand(prefix + QStringLiteral("ModeReadSet"), [sound, mode](int i) { sound->countClicked(mode, i); });
         hand(prefix + QStringLiteral("ReadTimeSet"), [sound, mode](int i) { sound->pauseClicked(mode, i); });
     }
@@ -271,8 +267,8 @@ void Form1Wiring::drawSoundChecks()
         return;
     Form2 &menus = *m_menus;
     const SoundControls &c = m_form.sound()->controls();
-    for (int row = 0; row < int(modePrefixes.size()); ++row) {
-        const QString prefix = L(modePrefixes[row]);
+    for (int row = 0; row < int(readsettings::repeatModes.size()); ++row) {
+        const QString prefix = L(readsettings::repeatModes[row].menu);
         checkOnly(menus, prefix + QStringLiteral("ModeReadSet"), c.countChecked[row]);
         const QString pauses = prefix + QStringLiteral("ReadTimeSet");
         for (int i : menus.indices(pauses))

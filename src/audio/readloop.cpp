@@ -13,50 +13,20 @@
 
 VbTimer *SoundSystem::repeatTimer(int mode)
 {
-    switch (mode) {
-    case 1: return &Timer5;
-    case 2: return &Timer3;
-    case 4: return &Timer4;
-    case 6: return &Timer25_12;
-    case 7: return &Timer7;
-    case 8: return &Timer6;
-    case 10: return &Timer9;
-    case 11: return &Timer10;
-    case 12: return &Timer12;
-    default: return nullptr;
-    }
+    const readsettings::RepeatMode *m = readsettings::repeatModeOf(mode);
+    return m ? &timer(m->timer) : nullptr;
 }
 
 double SoundSystem::readCount(int mode) const
 {
-    switch (mode) {
-    case 1: return m_s.AllReadCount.toNumber();
-    case 2: return m_s.SenReadCount.toNumber();
-    case 4: return m_s.WriteReadCount.toNumber();
-    case 6: return m_s.RecordReadCount.toNumber();
-    case 7: return m_s.PenReadCount.toNumber();
-    case 8: return m_s.ClickReadCount.toNumber();
-    case 10: return m_s.OrderReadCount.toNumber();
-    case 11: return m_s.BackReadCount.toNumber();
-    case 12: return m_s.MiniReadCount.toNumber();
-    default: return 0;
-    }
+    const readsettings::RepeatMode *m = readsettings::repeatModeOf(mode);
+    return m ? (m_s.*m->readCount).toNumber() : 0;
 }
 
 Variant *SoundSystem::pauseCode(int mode)
 {
-    switch (mode) {
-    case 1: return &m_s.Timer5Interval;
-    case 2: return &m_s.Timer3Interval;
-    case 4: return &m_s.Timer4Interval;
-    case 6: return &m_s.RecordInterval;
-    case 7: return &m_s.Timer7Interval;
-    case 8: return &m_s.Timer6Interval;
-    case 10: return &m_s.Timer9Interval;
-    case 11: return &m_s.Timer10Interval;
-    case 12: return &m_s.Timer12Interval;
-    default: return nullptr;
-    }
+    const readsettings::RepeatMode *m = readsettings::repeatModeOf(mode);
+    return m ? &(m_s.*m->pauseCode) : nullptr;
 }
 
 void SoundSystem::startRead()
@@ -209,14 +179,20 @@ void SoundSystem::AllNextSen()
 
 void SoundSystem::applySentenceTiming()
 {
-    m_s.ReadInterval = Variant(readsettings::readIntervalOf(m_s.S1.toNumber(), m_s.S2.toNumber(), m_c.Option3));
+    const auto length = readsettings::readIntervalMs(m_s.S1.toText(), m_s.S2.toText(), m_c.Option3);
+    m_s.ReadInterval = length ? *length : qMin(m_s.ReadInterval.toNumber(), 20000.0);
+    applyRepeatIntervals();
+}
+
+void SoundSystem::applyRepeatIntervals()
+{
     // The order of the original: modes 12, 6, 11, 10, 4, 8, 2, 1, 7.
     for (int m : {12, 6, 11, 10, 4, 8, 2, 1, 7}) {
         const double code = pauseCode(m)->toNumber();
         const auto ms = readsettings::intervalForCode(code, m_s.ReadInterval.toNumber());
         if (!ms)
             continue;
-        m_c.pauseChecked[repeatRow(m)].set(readsettings::pauseIndex(code));
+        m_c.pauseChecked[readsettings::repeatRow(m)].set(readsettings::pauseIndex(code));
         repeatTimer(m)->setInterval(*ms);
     }
 }

@@ -15,7 +15,7 @@ void SoundSystem::countClicked(int mode, int index)
     if (!v || index < 0 || index >= int(readsettings::countItems.size()))
         return;
     *v = Variant(readsettings::countItems[index]);
-    m_c.countChecked[repeatRow(mode)] = index;
+    m_c.countChecked[readsettings::repeatRow(mode)] = index;
 }
 
 void SoundSystem::pauseClicked(int mode, int index)
@@ -27,7 +27,7 @@ void SoundSystem::pauseClicked(int mode, int index)
     // Applied at once, also to a timer that is counting down (it starts a new wait).
     repeatTimer(mode)->setInterval(*readsettings::intervalForCode(c, m_s.ReadInterval.toNumber()));
     *code = Variant(c);
-    auto &checks = m_c.pauseChecked[repeatRow(mode)];
+    auto &checks = m_c.pauseChecked[readsettings::repeatRow(mode)];
     checks.reset();
     checks.set(index);
 }
@@ -99,9 +99,9 @@ void SoundSystem::autoNextLessonClicked(bool)
 
 void SoundSystem::restoreReadMenus()
 {
-    for (int i = 0; i < int(repeatModes.size()); ++i) {
-        const int m = repeatModes[i];
-        m_c.countChecked[i] = readsettings::countIndex(readsettings::readCountOf(m_s, m)->toNumber());
+    for (int i = 0; i < int(readsettings::repeatModes.size()); ++i) {
+        const readsettings::RepeatMode &m = readsettings::repeatModes[i];
+        m_c.countChecked[i] = readsettings::countIndex((m_s.*m.readCount).toNumber());
         m_c.pauseChecked[i].reset(); // pause items are checked by the first sentence
     }
     m_c.wordCountChecked = readsettings::wordCountIndex(m_s.WordReadCount.toNumber());

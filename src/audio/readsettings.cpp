@@ -61,12 +61,31 @@ std::optional<int> intervalForCode(double code, double readInterval)
         return pauseCodes[i];
     static constexpr double factors[] = {0.5, 1.0, 1.5, 2.0, 3.0};
     const double length = std::max(readInterval, 0.0);
-    return int(values::roundHalfEven(length * factors[i - 9]));
+    constexpr qint64 shortest = 10;
+    return int(qBound<qint64>(shortest, values::roundHalfEven(length * factors[i - 9]), 60000));
 }
 
-double readIntervalOf(double s1, double s2, bool backupEngine)
+int repeatRow(int mode)
 {
-    double length = s2 - s1;
+    for (int i = 0; i < int(repeatModes.size()); ++i)
+        if (repeatModes[i].mode == mode)
+            return i;
+    return -1;
+}
+
+const RepeatMode *repeatModeOf(int mode)
+{
+    const int row = repeatRow(mode);
+    return row < 0 ? nullptr : &repeatModes[row];
+}
+
+std::optional<double> readIntervalMs(const QString &s1, const QString &s2, bool backupEngine)
+{
+    const std::optional<double> start = values::strictNumber(s1);
+    const std::optional<double> end = values::strictNumber(s2);
+    if (!start || !end)
+        return std::nullopt;
+    double length = *end - *start;
     if (!backupEngine)
         length *= 1000;
     return std::min(length, 20000.0);
@@ -74,18 +93,8 @@ double readIntervalOf(double s1, double s2, bool backupEngine)
 
 Variant *readCountOf(Form1State &s, int mode)
 {
-    switch (mode) {
-    case 1: return &s.AllReadCount;
-    case 2: return &s.SenReadCount;
-    case 4: return &s.WriteReadCount;
-    case 6: return &s.RecordReadCount;
-    case 7: return &s.PenReadCount;
-    case 8: return &s.ClickReadCount;
-    case 10: return &s.OrderReadCount;
-    case 11: return &s.BackReadCount;
-    case 12: return &s.MiniReadCount;
-    default: return nullptr;
-    }
+    const RepeatMode *m = repeatModeOf(mode);
+    return m ? &(s.*m->readCount) : nullptr;
 }
 
 } // namespace readsettings

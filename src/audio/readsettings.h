@@ -1,15 +1,43 @@
 #pragma once
 
-#include <QString>
+#include "audio/soundport.h"
+#include "state/form1state.h"
 
-struct Form1State;
-class Variant;
+#include <QString>
 
 #include <array>
 #include <optional>
 
 // The read counts and pauses the learner chooses per mode, as tables.
 namespace readsettings {
+
+// A mode that repeats its sentence: its read count and pause code (state), the timer that
+// waits the pause, and the name of its menu holder groups ("All" for "AllModeReadSet" and
+// "AllReadTimeSet").
+struct RepeatMode
+{
+    int mode;
+    const char *menu;
+    Variant Form1State::*readCount;
+    Variant Form1State::*pauseCode;
+    SoundTimer timer;
+};
+
+// The nine repeating modes in the order of their menus' rows: 1, 2, 4, 6, 7, 8, 10, 11, 12.
+inline constexpr std::array<RepeatMode, 9> repeatModes{{
+    {1, "All", &Form1State::AllReadCount, &Form1State::Timer5Interval, SoundTimer::Timer5},
+    {2, "Sen", &Form1State::SenReadCount, &Form1State::Timer3Interval, SoundTimer::Timer3},
+    {4, "Write", &Form1State::WriteReadCount, &Form1State::Timer4Interval, SoundTimer::Timer4},
+    {6, "Record", &Form1State::RecordReadCount, &Form1State::RecordInterval, SoundTimer::Timer25_12},
+    {7, "Pen", &Form1State::PenReadCount, &Form1State::Timer7Interval, SoundTimer::Timer7},
+    {8, "Click", &Form1State::ClickReadCount, &Form1State::Timer6Interval, SoundTimer::Timer6},
+    {10, "Order", &Form1State::OrderReadCount, &Form1State::Timer9Interval, SoundTimer::Timer9},
+    {11, "Back", &Form1State::BackReadCount, &Form1State::Timer10Interval, SoundTimer::Timer10},
+    {12, "Mini", &Form1State::MiniReadCount, &Form1State::Timer12Interval, SoundTimer::Timer12},
+}};
+// The row of a mode in repeatModes; -1 for a mode that does not repeat.
+int repeatRow(int mode);
+const RepeatMode *repeatModeOf(int mode);
 
 // Count groups: item index 0..7 -> 0, 1, 2, 3, 5, 8, 10, 20 ("不朗读" is 0).
 inline constexpr std::array<int, 8> countItems{0, 1, 2, 3, 5, 8, 10, 20};
@@ -33,13 +61,14 @@ int wordPauseIndex(int ms);
 
 // The repeat timer's interval for a stored pause code and the sentence length in ms
 // (readInterval, at most 20000): fixed codes give their ms, 70000..110000 give 0.5, 1, 1.5,
-// 2, 3 times the length rounded half to even. A negative length counts as 0. nullopt for a
-// code that is in no table.
+// 2, 3 times the length rounded half to even, never below 10 ms (a timer of 0 would never
+// fire) nor above 60000. nullopt for a code that is in no table.
 std::optional<int> intervalForCode(double code, double readInterval);
 
-// Sentence length in ms from start and end in the engine's unit (seconds when
-// backupEngine is false), capped at 20000.
-double readIntervalOf(double s1, double s2, bool backupEngine);
+// Sentence length in ms from the start and end times as stored (seconds under the default
+// engine, milliseconds under the backup engine), at most 20000; nullopt when either is no
+// number.
+std::optional<double> readIntervalMs(const QString &s1, const QString &s2, bool backupEngine);
 
 // The read-count variable of a repeating mode (1, 2, 4, 6, 7, 8, 10, 11, 12), else nullptr.
 Variant *readCountOf(Form1State &s, int mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/readsettings.h"
+
 #include <QString>
 
 #include <array>
@@ -12,17 +14,6 @@ enum SpeedMenu {
     SpeedMenuCount
 };
 
-// The modes that repeat sentences, in the order of their menus' rows: 1, 2, 4, 6, 7, 8,
-// 10, 11, 12.
-inline constexpr std::array<int, 9> repeatModes{1, 2, 4, 6, 7, 8, 10, 11, 12};
-// Row of a mode in repeatModes, -1 for modes without read settings.
-inline int repeatRow(int mode)
-{
-    for (int i = 0; i < int(repeatModes.size()); ++i)
-        if (repeatModes[i] == mode)
-            return i;
-    return -1;
-}
 
 // What the controls of the sound Parts show, and the check marks of the menu holder's
 // items that these Parts read and write. The windows draw it; the logic reads it as
@@ -55,7 +46,7 @@ struct SoundControls
     }();
     int PlayRateIndex = 0;
 
-    // Read-count groups per row of repeatModes: checked item, -1 none.
+    // Read-count groups per row of readsettings::repeatModes: checked item, -1 none.
     std::array<int, 9> countChecked = [] {
         std::array<int, 9> a{};
         a.fill(-1);
@@ -82,5 +73,5 @@ struct SoundControls
 
     bool allSpeedNormal() const { return speedChecked[AllSpeedSet] == 0; }
     // Item 0 "不朗读" of Form2.RecordModeReadSet.
-    bool recordNoRead() const { return countChecked[repeatRow(6)] == 0; }
+    bool recordNoRead() const { return countChecked[readsettings::repeatRow(6)] == 0; }
 };

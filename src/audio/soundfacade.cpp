@@ -64,10 +64,8 @@ void SoundSystem::setupTimers()
     ReadTimer.setInterval(10);
     for (VbTimer *t : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12, &Timer25_12})
         t->setSingleShot(true);
-    for (int m : repeatModes) {
-        VbTimer *t = repeatTimer(m);
-        connect(t, &VbTimer::timeout, this, [this, m] { onRepeatTimer(m); });
-    }
+    for (const readsettings::RepeatMode &m : readsettings::repeatModes)
+        connect(&timer(m.timer), &VbTimer::timeout, this, [this, mode = m.mode] { onRepeatTimer(mode); });
     Timer25_11.setSingleShot(true);
     Timer25_11.setInterval(2000);
     Timer25_12.setInterval(2000);
@@ -446,23 +444,28 @@ void SoundSystem::spokenWordDone()
 
 // --- For the other subsystems ----------------------------------------------------------------
 
-void SoundSystem::setTimer(SoundTimer timer, bool on)
+VbTimer &SoundSystem::timer(SoundTimer t)
 {
-    VbTimer *t = nullptr;
-    switch (timer) {
-    case SoundTimer::ReadTimer: t = &ReadTimer; break;
-    case SoundTimer::Timer3: t = &Timer3; break;
-    case SoundTimer::Timer4: t = &Timer4; break;
-    case SoundTimer::Timer5: t = &Timer5; break;
-    case SoundTimer::Timer6: t = &Timer6; break;
-    case SoundTimer::Timer7: t = &Timer7; break;
-    case SoundTimer::Timer9: t = &Timer9; break;
-    case SoundTimer::Timer10: t = &Timer10; break;
-    case SoundTimer::Timer12: t = &Timer12; break;
-    case SoundTimer::Timer11: t = &Timer11; break;
-    case SoundTimer::Timer19: t = &Timer19; break;
+    switch (t) {
+    case SoundTimer::ReadTimer: return ReadTimer;
+    case SoundTimer::Timer3: return Timer3;
+    case SoundTimer::Timer4: return Timer4;
+    case SoundTimer::Timer5: return Timer5;
+    case SoundTimer::Timer6: return Timer6;
+    case SoundTimer::Timer7: return Timer7;
+    case SoundTimer::Timer9: return Timer9;
+    case SoundTimer::Timer10: return Timer10;
+    case SoundTimer::Timer12: return Timer12;
+    case SoundTimer::Timer25_12: return Timer25_12;
+    case SoundTimer::Timer11: return Timer11;
+    case SoundTimer::Timer19: return Timer19;
     }
-    t->setEnabled(on);
+    return ReadTimer;
+}
+
+void SoundSystem::setTimer(SoundTimer t, bool on)
+{
+    timer(t).setEnabled(on);
 }
 
 void SoundSystem::applyMiniPause()

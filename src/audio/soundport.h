@@ -6,6 +6,7 @@
 enum class SoundTimer {
     ReadTimer, // 10 ms watcher of the sentence read
     Timer3, Timer4, Timer5, Timer6, Timer7, Timer9, Timer10, Timer12, // repeat timers
+    Timer25_12, // the sentence repeat of word browsing
     Timer11,   // the pause after a lesson opens
     Timer19,   // the 50 ms cue
 };
@@ -34,6 +35,9 @@ public:
     virtual void SenPlayCommand_Click() = 0;
     virtual void AllReadCom() = 0;
     virtual void setTimer(SoundTimer timer, bool on) = 0;
+    // A sentence became current (ReadInterval is its length): the repeat timers take the
+    // pauses of their codes and the pause menus check them.
+    virtual void applyRepeatIntervals() = 0;
     // Mini mode stored a new pause code: the loop applies it and the menus follow.
     virtual void applyMiniPause() = 0;
 

@@ -86,10 +86,12 @@ public:
     void startRead();
     // The mode's repeat timer (nullptr for modes 3, 5 and 9).
     VbTimer *repeatTimer(int mode);
+    VbTimer &timer(SoundTimer t);
     // What a sentence change does to the loop's timing: ReadInterval from S1/S2, the nine
     // repeat timers' intervals from their codes, and the pause checks (called by
     // LoadSentence).
     void applySentenceTiming();
+    void applyRepeatIntervals() override;
     // A spoken sentence or word has ended (the English voice's watchers).
     void spokenSentenceDone();
     void spokenWordDone();

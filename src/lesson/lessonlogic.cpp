@@ -52,23 +52,6 @@ QString mergedTail(const std::array<QString, 5> &a, const std::array<QString, 5>
            + b[4] + QString(13, hash);
 }
 
-struct IntervalRow
-{
-    int code;
-    int fixedMs; // 0 for the sentence-length rows
-    double factor;
-};
-
-constexpr std::array<IntervalRow, 14> intervalRows{{
-    {10, 10, 0},       {1000, 1000, 0},   {2000, 2000, 0},   {3000, 3000, 0},
-    {5000, 5000, 0},   {10000, 10000, 0}, {20000, 20000, 0}, {30000, 30000, 0},
-    {60000, 60000, 0}, {70000, 0, 0.5},   {80000, 0, 1.0},   {90000, 0, 1.5},
-    {100000, 0, 2.0},  {110000, 0, 3.0},
-}};
-
-// A repeat pause below this never lets the player settle; it is also the "no pause" value.
-constexpr int shortestInterval = 10;
-
 QString mapChars(QString text, QStringView from, QStringView to)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -163,42 +146,6 @@ QString shareText(const StudyFigures &figures)
     if (figures.count <= 0)
         return QStringLiteral("0");
     return values::numberText(100.0 * figures.studied / figures.count);
-}
-
-std::optional<double> readIntervalMs(const QString &s1, const QString &s2, bool backupEngine)
-{
-    const std::optional<double> start = values::strictNumber(s1);
-    const std::optional<double> end = values::strictNumber(s2);
-    if (!start || !end)
-        return std::nullopt;
-    double length = *end - *start;
-    if (!backupEngine)
-        length *= 1000;
-    return qMin(length, 20000.0);
-}
-
-int intervalItem(double code)
-{
-    for (int k = 0; k < int(intervalRows.size()); ++k) {
-        if (code == intervalRows[k].code)
-            return k;
-    }
-    return -1;
-}
-
-int intervalCodeOfItem(int item)
-{
-    return item >= 0 && item < int(intervalRows.size()) ? intervalRows[item].code : 0;
-}
-
-std::optional<int> intervalForCode(double code, double readInterval)
-{
-    const int k = intervalItem(code);
-    if (k < 0)
-        return std::nullopt;
-    const IntervalRow &row = intervalRows[k];
-    const qint64 ms = row.fixedMs > 0 ? row.fixedMs : values::roundHalfEven(readInterval * row.factor);
-    return int(qBound<qint64>(qint64(shortestInterval), ms, qint64(60000)));
 }
 
 QString chineseMask(QStringView chinese)

@@ -52,21 +52,6 @@ QString averageText(const StudyFigures &figures);
 // Percentage of studied sentences; "0" for a lesson without sentences.
 QString shareText(const StudyFigures &figures);
 
-// --- Repeat intervals --------------------------------------------------------------------
-
-// Length of the sentence in ms from its positions (seconds under the default engine,
-// milliseconds under the backup engine), capped at 20000; nullopt when a position is no
-// number.
-std::optional<double> readIntervalMs(const QString &s1, const QString &s2, bool backupEngine);
-
-// Menu item (0..13) of an interval code; -1 for a value that is no code.
-int intervalItem(double code);
-// The code stored by item k (0..13); 0 for another k.
-int intervalCodeOfItem(int item);
-// Timer interval of a code for the sentence length; nullopt for a value that is no code.
-// Never below 10 ms.
-std::optional<int> intervalForCode(double code, double readInterval);
-
 // --- Show flags, masks, wrapping -------------------------------------------------------------
 
 // Every character "■" except "。", "，", "！" and "？".

@@ -112,10 +112,6 @@ void LessonSession::init(ManualClock *clock)
         m_controls.setVisible(QLatin1StringView(hidden), false);
     m_controls.setCaption(QStringLiteral("Form2.MiniPause"), QStringLiteral("暂停"));
     m_controls.setCaption(QStringLiteral("Form2.MiniNext"), QStringLiteral("下一句"));
-    // Until a code is applied the repeat timers wait 10 ms (the word page's 2000 ms).
-    for (const char *timer : {"Timer12", "Timer10", "Timer9", "Timer4", "Timer6", "Timer3", "Timer5", "Timer7"})
-        m_repeatIntervals.insert(QLatin1StringView(timer), 10);
-    m_repeatIntervals.insert(QStringLiteral("Timer25(12)"), 2000);
     CommandCaption();
 }
 

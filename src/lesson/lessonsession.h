@@ -141,7 +141,6 @@ public:
     const QString &LastMergedRecord() const { return m_lastMerged; }
     double LessonEndBase() const { return m_lessonEndBase; }
     double LessonEndSpan() const { return m_lessonEndSpan; }
-    int repeatInterval(const QString &timer) const { return m_repeatIntervals.value(timer, 0); }
     QString openBook() const { return m_lastOpenedBook; }
     int openLesson() const { return m_lastOpenedLesson; }
     int recallMarker() const { return m_recallMarker; }
@@ -232,7 +231,6 @@ private:
     QString m_currentStudyKey, m_lastCountedKey;
     QString m_nextMerged, m_lastMerged;
     QString m_oldStartTime, m_oldEndTime;
-    QHash<QString, int> m_repeatIntervals;
     bool m_chineseHiddenByClick = false;
 
     bool m_autoNextLesson = false;

@@ -5,6 +5,7 @@
 #include "state/form1state.h"
 #include "core/values.h"
 #include "core/vbtimer.h"
+#include "audio/readsettings.h"
 #include "lesson/sentencerecord.h"
 #include "lesson/wordtoken.h"
 
@@ -17,25 +18,6 @@ const QString notebook = QStringLiteral("我的笔记本");
 constexpr std::array previousGroup{"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)"};
 constexpr std::array nextGroup{"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)"};
 
-struct RepeatRow
-{
-    const char *timer;
-    const char *menu;
-    Variant Form1State::*code;
-};
-
-// The nine repeat timers in the order they are set.
-const std::array<RepeatRow, 9> repeatRows{{
-    {"Timer12", "Form2.MiniReadTimeSet", &Form1State::Timer12Interval},
-    {"Timer25(12)", "Form2.RecordReadTimeSet", &Form1State::RecordInterval},
-    {"Timer10", "Form2.BackReadTimeSet", &Form1State::Timer10Interval},
-    {"Timer9", "Form2.OrderReadTimeSet", &Form1State::Timer9Interval},
-    {"Timer4", "Form2.WriteReadTimeSet", &Form1State::Timer4Interval},
-    {"Timer6", "Form2.ClickReadTimeSet", &Form1State::Timer6Interval},
-    {"Timer3", "Form2.SenReadTimeSet", &Form1State::Timer3Interval},
-    {"Timer5", "Form2.AllReadTimeSet", &Form1State::Timer5Interval},
-    {"Timer7", "Form2.PenReadTimeSet", &Form1State::Timer7Interval},
-}};
 
 QString name(const char *text)
 {
@@ -399,20 +381,12 @@ void LessonSession::stageShowFlags()
 void LessonSession::stageIntervals()
 {
     const bool backupEngine = backup();
-    const auto length = lesson::readIntervalMs(m_state.S1.toText(), m_state.S2.toText(), backupEngine);
+    const auto length = readsettings::readIntervalMs(m_state.S1.toText(), m_state.S2.toText(), backupEngine);
     if (length)
         m_state.ReadInterval = *length;
     else
         m_state.ReadInterval = qMin(m_state.ReadInterval.toNumber(), 20000.0);
-    const double readInterval = m_state.ReadInterval.toNumber();
-    for (const RepeatRow &row : repeatRows) {
-        const double code = (m_state.*row.code).toNumber();
-        const auto ms = lesson::intervalForCode(code, readInterval);
-        if (!ms)
-            continue;
-        m_controls[name(row.menu)].checkedItem = lesson::intervalItem(code);
-        m_repeatIntervals.insert(name(row.timer), *ms);
-    }
+    m_ports.sound->applyRepeatIntervals();
 }
 
 // --- Closing steps ------------------------------------------------------------------------------------

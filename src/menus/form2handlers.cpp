@@ -2,38 +2,19 @@
 // subsystems follows through itemChosen, which every click emits after its handler.
 #include "menus/form2.h"
 
+#include "audio/readsettings.h"
 #include "state/apphub.h"
 #include "state/form1state.h"
 
 namespace {
 
-constexpr int readCountValues[] = {0, 1, 2, 3, 5, 8, 10, 20};
-constexpr int intervalCodes[] = {10,    1000,  2000,  3000,  5000,  10000, 20000,
-                                 30000, 60000, 70000, 80000, 90000, 100000, 110000};
-constexpr int wordReadValues[] = {1, 2, 3, 5, 8, 10, 20};
-constexpr int wordIntervals[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+constexpr auto &readCountValues = readsettings::countItems;
+constexpr auto &intervalCodes = readsettings::pauseCodes;
+constexpr auto &wordReadValues = readsettings::wordCountItems;
+constexpr auto &wordIntervals = readsettings::wordPauseItems;
 constexpr int passMarks[] = {60, 70, 80, 90, 100};
 constexpr int orderPass[] = {100, 90, 80, 70, 60, 50};
 constexpr int wordSoundLens[] = {300, 500, 800, 1000, 2000, 3000, 5000};
-
-struct ModeVars
-{
-    const char *mode;
-    Variant Form1State::*count;
-    Variant Form1State::*code;
-};
-
-constexpr ModeVars modeVars[] = {
-    {"All", &Form1State::AllReadCount, &Form1State::Timer5Interval},
-    {"Sen", &Form1State::SenReadCount, &Form1State::Timer3Interval},
-    {"Write", &Form1State::WriteReadCount, &Form1State::Timer4Interval},
-    {"Record", &Form1State::RecordReadCount, &Form1State::RecordInterval},
-    {"Pen", &Form1State::PenReadCount, &Form1State::Timer7Interval},
-    {"Click", &Form1State::ClickReadCount, &Form1State::Timer6Interval},
-    {"Order", &Form1State::OrderReadCount, &Form1State::Timer9Interval},
-    {"Back", &Form1State::BackReadCount, &Form1State::Timer10Interval},
-    {"Mini", &Form1State::MiniReadCount, &Form1State::Timer12Interval},
-};
 
 const char *const speedGroups[] = {"PlaySpeedSet", "AllSpeedSet", "RecordSpeedSet", "BackSpeedSet",
                                    "OrderSpeedSet", "MiniSpeedSet", "ClickSpeedSet", "PenSpeedSet",
@@ -52,6 +33,12 @@ QString U(const char16_t *text)
 
 template<std::size_t N>
 bool inRange(int i, const int (&)[N])
+{
+    return i >= 0 && i < int(N);
+}
+
+template<std::size_t N>
+bool inRange(int i, const std::array<int, N> &)
 {
     return i >= 0 && i < int(N);
 }
@@ -95,11 +82,11 @@ void Form2::registerHandlers()
         m_handlers.insert(L(name), std::move(handler));
     };
 
-    for (const ModeVars &mv : modeVars) {
-        const QString countGroup = L(mv.mode) + QStringLiteral("ModeReadSet");
-        const QString codeGroup = L(mv.mode) + QStringLiteral("ReadTimeSet");
-        const auto count = mv.count;
-        const auto code = mv.code;
+    for (const readsettings::RepeatMode &mv : readsettings::repeatModes) {
+        const QString countGroup = L(mv.menu) + QStringLiteral("ModeReadSet");
+        const QString codeGroup = L(mv.menu) + QStringLiteral("ReadTimeSet");
+        const auto count = mv.readCount;
+        const auto code = mv.pauseCode;
         m_handlers.insert(countGroup, [this, countGroup, count](int i) {
             if (!inRange(i, readCountValues))
                 return;

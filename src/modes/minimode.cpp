@@ -1,5 +1,6 @@
 #include "modes/minimode.h"
 
+#include "audio/readsettings.h"
 #include "lesson/lessonlogic.h"
 #include "modes/modeswitch.h"
 
@@ -321,7 +322,7 @@ void MiniMode::MiniReadTimeSet_Click(int i)
 {
     if (i < 0 || i > 13)
         return;
-    m_ctx.state.Timer12Interval = lesson::intervalCodeOfItem(i);
+    m_ctx.state.Timer12Interval = i >= 0 && i < int(readsettings::pauseCodes.size()) ? readsettings::pauseCodes[i] : 0;
     for (int k = 0; k <= 13; ++k)
         m_ctx.ports.menus->setChecked(u"MiniReadTimeSet", k, k == i);
     // The read loop applies the code to Timer12 (the sentence length for the "句长" items).

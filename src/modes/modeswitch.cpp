@@ -1,14 +1,14 @@
 #include "modes/modeswitch.h"
 
+#include "audio/readsettings.h"
+
 #include "core/vbtimer.h"
 #include "modes/modetable.h"
 
 using modes::modeInfo;
 
 namespace {
-constexpr SoundTimer RepeatTimers[] = {SoundTimer::Timer3, SoundTimer::Timer4, SoundTimer::Timer5,
-                                       SoundTimer::Timer6, SoundTimer::Timer7, SoundTimer::Timer9,
-                                       SoundTimer::Timer10, SoundTimer::Timer12};
+
 } // namespace
 
 ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent)
@@ -71,8 +71,10 @@ void ModeSwitch::TabImage_Click(int n)
     ModeSelect();
     SetFoc();
     s.CurrentReadCount = 0;
-    for (SoundTimer t : RepeatTimers)
-        sv.sound->setTimer(t, false);
+    // The repeat timers of the main window (the word page keeps its own in the delay array).
+    for (const readsettings::RepeatMode &r : readsettings::repeatModes)
+        if (r.timer != SoundTimer::Timer25_12)
+            sv.sound->setTimer(r.timer, false);
     c.show(u"VideoReadCommand");
     c.hide(u"VideoPauseCommand");
     sv.sound->setTimer(SoundTimer::ReadTimer, false);

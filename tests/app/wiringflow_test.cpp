@@ -157,7 +157,7 @@ TEST_F(WiringFlow, MenuGroupsReachTheSoundAndPersistAcrossRestart)
         auto form = start();
         Form2 &menus = *form->form2();
         SoundSystem &sound = *form->sound();
-        const int row = repeatRow(2);
+        const int row = readsettings::repeatRow(2);
         EXPECT_EQ(menus.checkedIndex(L("SenModeReadSet")), sound.controls().countChecked[row]);
 
         menus.choose(L("SenModeReadSet"), 4); // "5次"
@@ -180,7 +180,7 @@ TEST_F(WiringFlow, MenuGroupsReachTheSoundAndPersistAcrossRestart)
     EXPECT_EQ(again->state().SenReadCount, 5);
     EXPECT_EQ(again->state().Timer3Interval, 1000);
     EXPECT_EQ(again->form2()->checkedIndex(L("SenModeReadSet")), 4);
-    EXPECT_EQ(again->sound()->controls().countChecked[repeatRow(2)], 4);
+    EXPECT_EQ(again->sound()->controls().countChecked[readsettings::repeatRow(2)], 4);
     EXPECT_EQ(again->form2()->checkedIndex(L("SenReadTimeSet")), 1); // checked by the first sentence
     EXPECT_EQ(again->sound()->Timer3.interval(), 1000);
 

@@ -118,11 +118,12 @@ TEST_F(SoundFixture, PauseCodesGiveTheTimersTheirIntervals)
     EXPECT_EQ(sys->Timer4.interval(), 50);
     EXPECT_EQ(sys->Timer5.interval(), 10);
     EXPECT_EQ(sys->Timer6.interval(), 777);
-    // A sentence of length 0 gives interval 0: the series stops after the first read.
+    // A sentence of length 0 still repeats: the pause is the 10 ms floor, not a timer of 0
+    // that would never fire.
     s.S2 = 1000;
     s.SenReadCount = 3;
     sys->applySentenceTiming();
-    EXPECT_EQ(sys->Timer3.interval(), 0);
+    EXPECT_EQ(sys->Timer3.interval(), 10);
 }
 
 TEST(ReadSettings, SentenceLengthIntervalsRoundHalfToEven)
@@ -135,12 +136,46 @@ TEST(ReadSettings, SentenceLengthIntervalsRoundHalfToEven)
         EXPECT_EQ(*readsettings::intervalForCode(codes[i], 101.4), at1014[i]);
     }
     EXPECT_EQ(*readsettings::intervalForCode(110000, 20000), 60000);
-    EXPECT_EQ(*readsettings::intervalForCode(110000, -50), 0);
+    EXPECT_EQ(*readsettings::intervalForCode(110000, -50), 10); // a timer of 0 would never fire
     EXPECT_EQ(*readsettings::intervalForCode(10, 5000), 10);
     EXPECT_FALSE(readsettings::intervalForCode(12, 5000));
-    EXPECT_DOUBLE_EQ(readsettings::readIntervalOf(1.0, 30.0, false), 20000);
-    EXPECT_DOUBLE_EQ(readsettings::readIntervalOf(1000, 1500, true), 500);
 }
+
+TEST(RepeatIntervals, TablePerCode)
+{
+    struct Case { double code; double length; int ms; int item; };
+    const Case cases[] = {
+        {10, 2500, 10, 0},       {1000, 2500, 1000, 1},     {3000, 2500, 3000, 3},
+        {60000, 2500, 60000, 8}, {70000, 2500, 1250, 9},    {80000, 2500, 2500, 10},
+        {90000, 2500, 3750, 11}, {100000, 2500, 5000, 12},  {110000, 2500, 7500, 13},
+        {70000, 2345, 1172, 9},  {90000, 2345, 3518, 11},   // halves to the even neighbour
+        {100000, 20000, 40000, 12}, {110000, 20000, 60000, 13},
+        {80000, 0, 10, 10},      {70000, -500, 10, 9},      // never below 10 ms
+        {3000.0, 0, 3000, 3},
+    };
+    for (const Case &c : cases) {
+        const auto ms = readsettings::intervalForCode(c.code, c.length);
+        ASSERT_TRUE(ms) << c.code;
+        EXPECT_EQ(*ms, c.ms) << c.code << " " << c.length;
+        EXPECT_EQ(readsettings::pauseIndex(c.code), c.item);
+        EXPECT_EQ(readsettings::pauseCodes[c.item], int(c.code));
+    }
+    for (double none : {0.0, 4000.0, 11.0})
+        EXPECT_FALSE(readsettings::intervalForCode(none, 2500)) << none;
+}
+
+TEST(RepeatIntervals, SentenceLengthPerEngine)
+{
+    EXPECT_EQ(readsettings::readIntervalMs("10.0", "12.5", false), 2500);
+    EXPECT_EQ(readsettings::readIntervalMs("10000", "12345", true), 2345);
+    EXPECT_EQ(readsettings::readIntervalMs("0", "25", false), 20000);  // capped
+    EXPECT_EQ(readsettings::readIntervalMs("0", "20", false), 20000);
+    EXPECT_EQ(readsettings::readIntervalMs("0", "0", false), 0);
+    EXPECT_EQ(readsettings::readIntervalMs("5", "4", false), -1000);
+    EXPECT_FALSE(readsettings::readIntervalMs("", "2", false));
+    EXPECT_FALSE(readsettings::readIntervalMs("1", "x", false));
+}
+
 
 class LessonEnd : public SoundFixture, public ::testing::WithParamInterface<std::pair<int, QStringList>>
 {

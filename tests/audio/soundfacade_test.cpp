@@ -302,7 +302,7 @@ TEST_F(SoundFixture, MenusStoreCountsAndPauses)
     openLesson();
     sys->countClicked(2, 4);
     EXPECT_EQ(s.SenReadCount.toNumber(), 5);
-    EXPECT_EQ(sys->controls().countChecked[repeatRow(2)], 4);
+    EXPECT_EQ(sys->controls().countChecked[readsettings::repeatRow(2)], 4);
     sys->countClicked(6, 0);
     EXPECT_TRUE(sys->controls().recordNoRead());
     sys->pauseClicked(1, 11); // 1.5句长 of a 1 s sentence

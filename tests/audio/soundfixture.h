@@ -69,8 +69,8 @@ protected:
         s.TM15 = QStringLiteral("0");
         s.CurrentBook = QStringLiteral("Book");
         s.GetCurrentPath = QStringLiteral("\\Sound\\Book\\1.mp3");
-        for (int m : repeatModes)
-            *sys->pauseCode(m) = 80000; // 1.0 x the sentence length
+        for (const readsettings::RepeatMode &m : readsettings::repeatModes)
+            *sys->pauseCode(m.mode) = 80000; // 1.0 x the sentence length
     }
 
     // Loads the default engine's players and opens the lesson.

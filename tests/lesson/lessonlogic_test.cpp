@@ -70,41 +70,6 @@ TEST(StudyFigures, ShareAndAverage)
     EXPECT_EQ(averageText(hundred), "2");
 }
 
-TEST(RepeatIntervals, TablePerCode)
-{
-    struct Case { double code; double length; int ms; int item; };
-    const Case cases[] = {
-        {10, 2500, 10, 0},       {1000, 2500, 1000, 1},     {3000, 2500, 3000, 3},
-        {60000, 2500, 60000, 8}, {70000, 2500, 1250, 9},    {80000, 2500, 2500, 10},
-        {90000, 2500, 3750, 11}, {100000, 2500, 5000, 12},  {110000, 2500, 7500, 13},
-        {70000, 2345, 1172, 9},  {90000, 2345, 3518, 11},   // halves to the even neighbour
-        {100000, 20000, 40000, 12}, {110000, 20000, 60000, 13},
-        {80000, 0, 10, 10},      {70000, -500, 10, 9},      // never below 10 ms
-        {3000.0, 0, 3000, 3},
-    };
-    for (const Case &c : cases) {
-        const auto ms = intervalForCode(c.code, c.length);
-        ASSERT_TRUE(ms) << c.code;
-        EXPECT_EQ(*ms, c.ms) << c.code << " " << c.length;
-        EXPECT_EQ(intervalItem(c.code), c.item);
-        EXPECT_EQ(intervalCodeOfItem(c.item), int(c.code));
-    }
-    for (double none : {0.0, 4000.0, 11.0})
-        EXPECT_FALSE(intervalForCode(none, 2500)) << none;
-}
-
-TEST(RepeatIntervals, SentenceLengthPerEngine)
-{
-    EXPECT_EQ(readIntervalMs("10.0", "12.5", false), 2500);
-    EXPECT_EQ(readIntervalMs("10000", "12345", true), 2345);
-    EXPECT_EQ(readIntervalMs("0", "25", false), 20000);  // capped
-    EXPECT_EQ(readIntervalMs("0", "20", false), 20000);
-    EXPECT_EQ(readIntervalMs("0", "0", false), 0);
-    EXPECT_EQ(readIntervalMs("5", "4", false), -1000);
-    EXPECT_FALSE(readIntervalMs("", "2", false));
-    EXPECT_FALSE(readIntervalMs("1", "x", false));
-}
-
 TEST(ChineseMask, KeepsFourPunctuationMarks)
 {
     EXPECT_EQ(chineseMask(u"你好，世界！"), q(u"■■，■■！"));

@@ -249,10 +249,7 @@ TEST_F(LessonSessionTest, IntervalsMasksAndShowFlags)
     m_state.ClickChineseCheck = 1;
     open(3);
     EXPECT_EQ(m_state.ReadInterval.toNumber(), 1500);
-    EXPECT_EQ(m_session->repeatInterval("Timer3"), 1500);
-    EXPECT_EQ(m_session->controls().value("Form2.SenReadTimeSet").checkedItem, 10);
-    EXPECT_EQ(m_session->repeatInterval("Timer12"), 3000);
-    EXPECT_EQ(m_session->repeatInterval("Timer5"), 10); // code 0: left as it was
+    EXPECT_TRUE(m_rec.called("applyRepeatIntervals")); // the sound's timers follow the length
     EXPECT_EQ(m_session->controls().caption("Label1(114)"), q(u"■■■。"));
     EXPECT_FALSE(visible("SenChineseLabel"));
     EXPECT_TRUE(visible("Label1(114)"));

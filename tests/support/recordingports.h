@@ -167,6 +167,7 @@ public:
     void SenPlayCommand_Click() override { r.call(QStringLiteral("SenPlayCommand_Click")); }
     void AllReadCom() override { r.call(QStringLiteral("AllReadCom")); }
     void setTimer(SoundTimer timer, bool on) override { r.timer(soundTimerName(timer), on); }
+    void applyRepeatIntervals() override { r.call(QStringLiteral("applyRepeatIntervals")); }
     void applyMiniPause() override { r.call(QStringLiteral("ApplyTimer12Interval")); }
     void hms() override { r.call(QStringLiteral("hms")); }
     void endAB() override { r.call(QStringLiteral("ABStepReset")); }
