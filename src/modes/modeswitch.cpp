@@ -7,10 +7,6 @@
 
 using modes::modeInfo;
 
-namespace {
-
-} // namespace
-
 ModeSwitch::ModeSwitch(ModeContext &context, ManualClock *clock, QObject *parent)
     : QObject(parent), m_ctx(context)
 {
