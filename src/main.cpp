@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     fonts::installSubstitutes();
 
     const ProgramFolder folder(ProgramFolder::defaultRoot());
+    folder.removeWriteLeftovers();
     folder.ensureFilled(startup::installDataDirs());
 
     Form1 window(folder.root());

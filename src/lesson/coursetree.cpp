@@ -24,18 +24,15 @@ const QStringList &expandedTexts()
 int CourseTree::add(const QString &parentKey, Node node)
 {
     if (!parentKey.isEmpty()) {
-        int parent = 0;
-        for (int i = 1; i <= count(); ++i) {
-            if (m_nodes[i - 1].key == parentKey) {
-                parent = i;
-                break;
-            }
-        }
+        const int parent = m_keyNodes.value(parentKey, 0);
         if (parent == 0)
             return 0;
         node.parent = parent;
         ++m_nodes[parent - 1].childCount;
     }
+    // The first node of a key is the one its children hang under.
+    if (!node.key.isEmpty() && !m_keyNodes.contains(node.key))
+        m_keyNodes.insert(node.key, count() + 1);
     m_nodes.append(std::move(node));
     return count();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,7 @@ private:
     int add(const QString &parentKey, Node node);
 
     QList<Node> m_nodes;
+    QHash<QString, int> m_keyNodes; // node index of each key's first node
     QStringList m_bookNames;
     QStringList m_skipped;
 };

@@ -1,24 +1,41 @@
 #include "platform/atomicfile.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace AtomicFile {
 
+QString temporaryPath(const QString &path)
+{
+    return path + QStringLiteral(".saving");
+}
+
 WriteResult write(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    // Never fall back to writing the target in place: that is what could
-    // leave a half-written file behind.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // One temporary name per target: a write cut short leaves at most that one file, which
+    // the next write of the target replaces and the start of the program removes.
+    const QString temporary = temporaryPath(path);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return WriteResult::failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(data) != data.size()) {
+    if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
         const QString why = file.errorString();
-        file.cancelWriting();
+        file.close();
+        QFile::remove(temporary);
         return WriteResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
     }
-    if (!file.commit())
-        return WriteResult::failure(QStringLiteral("cannot save %1: %2").arg(path, file.errorString()));
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        QFile::remove(temporary);
+        return WriteResult::failure(
+            QStringLiteral("cannot save %1: %2").arg(path, QString::fromStdString(error.message())));
+    }
     return WriteResult::success();
 }
 

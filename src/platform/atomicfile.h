@@ -13,4 +13,7 @@ namespace AtomicFile {
 // Replaces the file at path with data. The folder must exist.
 WriteResult write(const QString &path, const QByteArray &data);
 
+// The temporary file a write of path goes through ("<path>.saving").
+QString temporaryPath(const QString &path);
+
 } // namespace AtomicFile

@@ -1,5 +1,7 @@
 #include "platform/programfolder.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -140,15 +142,42 @@ bool ProgramFolder::hasSettingFolder() const
     return !name.isEmpty() && QFileInfo(m_root + u'/' + name).isDir();
 }
 
+namespace {
+// Written into SETTING when a fill has copied everything.
+const QString FilledMark = QStringLiteral(".talvenor-filled");
+} // namespace
+
+bool ProgramFolder::isFilled() const
+{
+    const QString setting = matchEntry(m_root, u"SETTING");
+    return !setting.isEmpty() && QFileInfo::exists(m_root + u'/' + setting + u'/' + FilledMark);
+}
+
+int ProgramFolder::removeWriteLeftovers() const
+{
+    int removed = 0;
+    for (const char16_t *folder : {u"SETTING", u"Book", u"Sound"}) {
+        const QString name = matchEntry(m_root, folder);
+        if (name.isEmpty())
+            continue;
+        QDirIterator it(m_root + u'/' + name, {QStringLiteral("*.saving"), QStringLiteral("*.part")},
+                        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            removed += QFile::remove(it.next()) ? 1 : 0;
+    }
+    return removed;
+}
+
 WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) const
 {
-    if (hasSettingFolder())
+    if (isFilled())
         return WriteResult::success();
     if (!QDir().mkpath(m_root))
         return WriteResult::failure(QStringLiteral("cannot create %1").arg(m_root));
     // Trees are copied in order, so an earlier tree spells the folders and a later
     // one overrides its files; files that were there before the fill are kept. The
-    // SETTING folder comes last: a fill that is cut short has none and runs again.
+    // SETTING folder comes last and the mark of a finished fill after it: a fill that is
+    // cut short runs again at the next start and copies what is still missing.
     struct Item
     {
         QString source;
@@ -215,5 +244,8 @@ WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) cons
     }
     if (!firstError.isEmpty())
         return WriteResult::failure(firstError);
-    return WriteResult::success();
+    const auto setting = resolve(u"\\SETTING");
+    if (!setting || !QDir().mkpath(*setting))
+        return WriteResult::failure(QStringLiteral("cannot create the SETTING folder in %1").arg(m_root));
+    return AtomicFile::write(*setting + u'/' + FilledMark, QByteArrayLiteral("filled\n"));
 }

@@ -39,9 +39,18 @@ public:
     // True when root holds a SETTING folder (any case).
     bool hasSettingFolder() const;
 
-    // When root has no SETTING folder, copies the installation trees into it;
-    // files already in root are kept. Does nothing when SETTING exists.
+    // True once a fill has finished: the mark it writes last is there.
+    bool isFilled() const;
+
+    // Until a fill has finished, copies the installation trees into root; files already
+    // in root are kept, so a fill cut short is completed by the next one. Does nothing
+    // once filled.
     WriteResult ensureFilled(const QStringList &installDataDirs) const;
+
+    // Removes what writes cut short by a crash left behind: the temporary files of the
+    // atomic writer and of the fill, in the folders the program writes to (SETTING, Book,
+    // Sound). Returns how many went.
+    int removeWriteLeftovers() const;
 
 private:
     QString m_root;

@@ -156,14 +156,44 @@ TEST_F(ProgramFolderTest, EnsureFilledCopiesTheInstallationTrees)
     EXPECT_FALSE(QFileInfo::exists(under("SETTING/new.dat")));
 }
 
-TEST_F(ProgramFolderTest, EnsureFilledSeesSettingInAnyCase)
+TEST_F(ProgramFolderTest, AFillCutShortIsCompletedByTheNextOneInTheFoldersSpelling)
 {
     QTemporaryDir install;
-    touch(install.path() + "/SETTING/SetFile.dat");
+    touch(install.path() + "/SETTING/SetFile.dat", "settings");
+    touch(install.path() + "/SETTING/BookList/书.dat", "^第一课^");
+    touch(install.path() + "/Book/书/1.dat", "lesson");
+    // A kill during the first fill: SETTING is there, half of it copied, no mark.
     QDir().mkpath(under("setting"));
+    touch(under("setting/SetFile.dat"), "the learner's settings");
+    touch(under("setting/BookList/书.dat.part"), "^第");
     EXPECT_TRUE(folder().hasSettingFolder());
+    EXPECT_FALSE(folder().isFilled());
+    ASSERT_TRUE(folder().ensureFilled({install.path()}).ok);
+    EXPECT_TRUE(folder().isFilled());
+    EXPECT_EQ(contents(under("setting/BookList/书.dat")), "^第一课^");
+    EXPECT_EQ(contents(under("Book/书/1.dat")), "lesson");
+    EXPECT_EQ(contents(under("setting/SetFile.dat")), "the learner's settings"); // kept
+    EXPECT_FALSE(QFileInfo::exists(under("SETTING")) && !QFileInfo::exists(under("setting")));
+    // Filled now: a later change of the installation is not copied over.
+    touch(install.path() + "/SETTING/new.dat");
     EXPECT_TRUE(folder().ensureFilled({install.path()}).ok);
-    EXPECT_FALSE(QFileInfo::exists(under("setting/SetFile.dat")));
+    EXPECT_FALSE(QFileInfo::exists(under("setting/new.dat")));
+}
+
+TEST_F(ProgramFolderTest, LeftoversOfWritesCutShortAreRemovedAndNothingElse)
+{
+    touch(under("SETTING/SetFile.dat"), "settings");
+    touch(under("SETTING/SetFile.dat.saving"), "half");
+    touch(under("SETTING/studylist/书.dat.saving"), "half");
+    touch(under("Book/书/1.dat"), "lesson");
+    touch(under("Book/书/2.dat.part"), "les");
+    touch(under("Dic/a/apple.txt"), "article");
+    EXPECT_EQ(folder().removeWriteLeftovers(), 3);
+    EXPECT_EQ(contents(under("SETTING/SetFile.dat")), "settings");
+    EXPECT_EQ(contents(under("Book/书/1.dat")), "lesson");
+    EXPECT_FALSE(QFileInfo::exists(under("SETTING/SetFile.dat.saving")));
+    EXPECT_FALSE(QFileInfo::exists(under("Book/书/2.dat.part")));
+    EXPECT_TRUE(QFileInfo::exists(under("Dic/a/apple.txt")));
 }
 
 TEST_F(ProgramFolderTest, EnsureFilledReportsFailure)
