@@ -7,6 +7,10 @@ namespace fonts {
 
 void installSubstitutes()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     const QStringList serifCjk{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
                                QStringLiteral("DejaVu Serif")};
     const QStringList sansCjk{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};

@@ -1,4 +1,7 @@
 #include "app/startupsequence.h"
+#include "platform/programfolder.h"
+#include "app/fontsubstitutes.h"
+#include "app/startup.h"
 
 #include "app/form1.h"
 #include "app/form1wiring.h"
@@ -13,9 +16,13 @@
 #include "platform/richtextstore.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
+
+#include <cmath>
 
 namespace {
 
@@ -127,8 +134,53 @@ void StartupSequence::beforeSettings()
     m_form.ports().speech->openRecorderDevice();
 }
 
+namespace {
+
+// The settings file as the installation brings it (a first start's).
+std::optional<settings::SettingsText> installedSettings()
+{
+    for (const QString &dir : startup::installDataDirs()) {
+        const auto path = ProgramFolder(dir).resolve(u"\\SETTING\\SetFile.dat");
+        if (!path || !QFileInfo::exists(*path))
+            continue;
+        const ReadResult read = RichText::load(*path);
+        if (read.ok)
+            return settings::SettingsText(read.text);
+    }
+    return std::nullopt;
+}
+
+bool knownFont(const QString &name)
+{
+    return QFontDatabase::families().contains(name) || !QFont::substitutes(name).isEmpty();
+}
+
+// Whether a value of the settings file can be taken as it stands. What a damaged or hostile
+// file holds instead (a study mode of 2147483648, a font size of 1e9, a font name of
+// megabytes) is replaced by the first-start value and so never written back.
+bool acceptableSetting(int field, const QString &value)
+{
+    constexpr qsizetype LongestValue = 4096; // far above any value the program writes
+    if (value.size() > LongestValue)
+        return false;
+    static const QSet<int> fontNames{90, 92, 93, 96, 98, 100, 102, 104};
+    static const QSet<int> fontSizes{89, 91, 94, 95, 97, 99, 101, 103};
+    const std::optional<double> n = values::strictNumber(value);
+    if (field == 3)
+        return n && *n == std::floor(*n) && *n >= 1 && *n <= 12;
+    if (fontNames.contains(field))
+        return value.size() <= 64 && knownFont(value);
+    if (fontSizes.contains(field))
+        return n && *n >= 6 && *n <= 72;
+    // Every number the program keeps fits a 32-bit integer.
+    return !n || std::abs(*n) <= 2147483647.0;
+}
+
+} // namespace
+
 void StartupSequence::readSettings()
 {
+    fonts::installSubstitutes(); // the names the settings may give are known from here on
     QString settingsText;
     if (const auto path = m_form.folder().resolve(u"\\SETTING\\SetFile.dat")) {
         const ReadResult read = RichText::load(*path);
@@ -136,6 +188,8 @@ void StartupSequence::readSettings()
             settingsText = read.text;
     }
     m_text = settings::SettingsText(settingsText);
+    if (const auto installed = installedSettings())
+        m_text = settings::SettingsText(settings::repairedText(m_text, *installed, acceptableSetting));
     m_text.fillSlots(m_state);
     // A field the file does not hold reads as "0" where the slot has a default.
     settings::defaultMissingSlots(m_text, m_state);

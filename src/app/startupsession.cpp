@@ -10,6 +10,7 @@
 #include "core/values.h"
 #include "core/vbtimer.h"
 #include "lesson/lessonlogic.h"
+#include "lesson/studylistfile.h"
 #include "authoring/form6.h"
 #include "menus/form2.h"
 #include "platform/richtextstore.h"
@@ -333,12 +334,11 @@ void StartupSequence::GetTime()
     // New day: the review marks of the open book go, when its study list was loaded.
     if (!(s.LastDate == s.LastRunDate.toText()) && !s.StudyListData.toText().isEmpty()
         && !s.CurrentBook.isEmpty()) {
-        QString list = s.StudyListData.toText();
-        list.remove(QLatin1Char('$'));
-        s.StudyListData = list;
-        if (const auto path = m_form.folder().resolve(
-                QStringLiteral("\\setting\\studylist\\%1.dat").arg(s.CurrentBook)))
-            RichText::save(*path, list);
+        StudyListFile list(s.StudyListData.toText());
+        list.removeReviewMarks();
+        s.StudyListData = list.text();
+        if (const auto path = m_form.folder().resolve(u"\\setting\\studylist\\"_qs + s.CurrentBook + u".dat"_qs))
+            RichText::save(*path, list.text());
     }
 }
 

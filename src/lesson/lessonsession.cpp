@@ -579,9 +579,12 @@ void LessonSession::loadStudyList()
         list.setField(title, StudyListFile::FirstStudyDate, m_state.CurrentTime.toText());
         saveText(studyListPath(book), list.text());
     }
-    m_studyListData = list.text();
+    // The one copy of the book's study list: the save of a lesson and the new day's clearing
+    // of review marks work on it.
+    m_state.StudyListData = list.text();
 
     m_orderPassCount = int(values::numberFromText(list.field(title, StudyListFile::OrderingPasses)));
+    m_state.OrderPassCount = m_orderPassCount; // saved as TM47
     m_controls.setCaption(QStringLiteral("Label1(294)"),
                           passCaption(m_orderPassCount, m_controls.isVisible(QStringLiteral("IconImage(59)"))));
     m_dictationPassCount = int(values::numberFromText(list.field(title, StudyListFile::DictationPasses)));
@@ -593,6 +596,11 @@ void LessonSession::loadStudyList()
     m_ports.dictation->SetProgressPicture();
 }
 
+QString LessonSession::StudyListData() const
+{
+    return m_state.StudyListData.toText();
+}
+
 void LessonSession::SaveData()
 {
     if (!m_hasOpened)
@@ -602,13 +610,13 @@ void LessonSession::SaveData()
     const QStringList records = m_basic.mid(1, qMax(0, int(m_state.AllSenCount.toInt())));
     const lesson::StudyFigures figures = lesson::studyFigures(records, m_senCount);
 
-    StudyListFile list(m_studyListData);
+    StudyListFile list(m_state.StudyListData.toText());
     const QString title = lessonTitle();
     if (list.contains(title)) {
         list.setField(title, StudyListFile::StudiedShare, lesson::shareText(figures));
         list.setField(title, StudyListFile::AverageStudyCount, lesson::averageText(figures));
-        m_studyListData = list.text();
-        saveText(studyListPath(book), m_studyListData);
+        m_state.StudyListData = list.text();
+        saveText(studyListPath(book), list.text());
     }
 
     // In the key-sentence view the text pages first copy every shown record into its own

@@ -133,7 +133,7 @@ public:
     int WriteCountLabel() const { return m_writeCount; }
     int BookLessonCountLabel() const { return m_bookLessonCount; }
     const QStringList &List3() const { return m_list3; }
-    const QString &StudyListData() const { return m_studyListData; }
+    QString StudyListData() const;
     int SenWordBase() const { return m_senWordBase; }
     int LongestSenCaretCount() const { return m_longest.LongestSenCaretCount; }
     const QString &CurrentStudyKey() const { return m_currentStudyKey; }
@@ -210,7 +210,6 @@ private:
     lesson::LongestSentence m_longest;
     int m_senCount = 0, m_wordCount = 0, m_writeCount = 0, m_bookLessonCount = 0;
     QStringList m_list3;
-    QString m_studyListData;
     int m_orderPassCount = 0, m_dictationPassCount = 0;
     double m_speakerColumnWidth = 0;
     double m_lessonEndBase = 0, m_lessonEndSpan = 0;

@@ -81,4 +81,20 @@ void defaultMissingSlots(const SettingsText &text, Form1State &state)
     }
 }
 
+QString repairedText(const SettingsText &file, const SettingsText &installed,
+                     const std::function<bool(int field, const QString &value)> &acceptable)
+{
+    QStringList values;
+    values.reserve(fieldCount);
+    for (int k = 1; k <= fieldCount; ++k) {
+        const std::optional<QString> own = file.field(k);
+        if (own && (!acceptable || acceptable(k, *own))) {
+            values.append(*own);
+            continue;
+        }
+        values.append(installed.field(k).value_or(QString()));
+    }
+    return joinFields(values);
+}
+
 } // namespace settings

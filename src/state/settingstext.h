@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 struct Form1State;
@@ -41,6 +42,13 @@ private:
 
 // Joins values into a settings text: each value followed by "/".
 QString joinFields(const QStringList &values);
+
+// The settings the program starts from: the file's fields where it holds them and they are
+// acceptable, the installed first-start file's field where the file's is missing (a lost,
+// short or damaged file) or not acceptable (a hostile value); the installed file's values
+// are taken as they stand.
+QString repairedText(const SettingsText &file, const SettingsText &installed,
+                     const std::function<bool(int field, const QString &value)> &acceptable);
 
 // A name the learner gives (self-made book, notebook) as the settings file can carry it:
 // "/" separates the fields, so it becomes the full-width "／".

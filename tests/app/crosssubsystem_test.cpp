@@ -16,6 +16,7 @@
 #include "window/controlmap.h"
 #include "window/windowsubsystem.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,3 +176,14 @@ TEST_F(CrossSubsystem, TheFirstTickAfterTheWindowShowsPlacesSentenceOnesIconOnIt
     EXPECT_EQ(form->lessonPages()->TreeView1Widget()->selectedNode(), form->state().NodeIndex.toInt());
 }
 
+
+TEST_F(CrossSubsystem, ABookNameHoldingPercentSignsFindsItsOwnLessonFiles)
+{
+    auto form = start();
+    const QString book = QStringLiteral("课本%1%2%99");
+    QDir(m_folder.path()).mkpath(QStringLiteral("Book/") + book);
+    ASSERT_TRUE(RichText::save(m_folder.file(QStringLiteral("Book/") + book + QStringLiteral("/2.dat")), QStringLiteral("*")).ok);
+    form->state().CurrentBook = book;
+    EXPECT_TRUE(form->ports().lesson->lessonFileExists(2));
+    EXPECT_FALSE(form->ports().lesson->lessonFileExists(3));
+}
