@@ -2,32 +2,50 @@
 
 #include "platform/voice.h"
 
+#include <QList>
 #include <QLocale>
 #include <QStringList>
-#include <QVoice>
 
-class QTextToSpeech;
+class QThread;
+class QtVoiceWorker;
 
-// Voice over Qt TextToSpeech. The engine is made on the first use or on warmUp(); making
-// the speech-dispatcher engine takes seconds, so the program calls warmUp() early, off
-// any click.
+// Voice over Qt TextToSpeech. The engine lives on a thread of its own: making the
+// speech-dispatcher engine takes seconds, and without a sound device its calls block for
+// good. This side only posts to that thread and mirrors what it reports, so no call here
+// ever waits for the engine.
 class QtVoice final : public Voice
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtVoice)
 
 public:
-    // preferChinese: the Chinese read-aloud wants the Mandarin voice first.
-    explicit QtVoice(bool preferChinese, QObject *parent = nullptr);
+    // chinese: the voices of the Chinese read-aloud, else the English ones.
+    explicit QtVoice(bool chinese, QObject *parent = nullptr);
     ~QtVoice() override;
 
     // The engine to use among those installed: speech-dispatcher, then flite, then any
     // other; never just the first listed (their order varies). Empty when none.
     static QString chooseEngine(const QStringList &engines);
 
-    void warmUp();
+    struct VoiceEntry
+    {
+        QString name;
+        QLocale locale;
+    };
+    // Whether the voices of an engine locale may be offered (the language's own locales,
+    // and the C locale, under which speech-dispatcher lists Mandarin).
+    static bool localeOffered(const QLocale &locale, bool chinese);
+    // The voices offered, as positions in `all`: only the language's voices, its best
+    // voice first, then the other plain voices, then their variants ("name+variant"), each
+    // by name. The order does not depend on the engine's, so that a stored position keeps
+    // naming the same voice from run to run.
+    static QList<int> offeredVoices(const QList<VoiceEntry> &all, bool chinese);
 
-    QStringList voiceNames() const override;
+    void warmUp() { prepare(); }
+    void prepare() override;
+    bool voicesKnown() const override;
+
+    QStringList voiceNames() const override { return m_names; }
     bool setVoiceIndex(int index) override;
     int voiceIndex() const override { return m_voiceIndex; }
     int rate() const override { return m_rate; }
@@ -40,17 +58,21 @@ public:
     bool isAvailable() const override;
 
 private:
-    void ensureEngine() const;
-    void speakNext();
-    void onEngineState();
+    enum class Engine { NotStarted, Starting, Ready, None };
 
-    bool m_preferChinese;
-    mutable QTextToSpeech *m_tts = nullptr;
-    mutable bool m_tried = false;
-    mutable QList<QVoice> m_voices;
-    QStringList m_queue;
+    void onReady(const QStringList &names);
+    void onUnavailable();
+    void onFinished(quint64 seq, bool failed);
+    void setState(State s);
+
+    bool m_chinese;
+    QThread *m_thread = nullptr;
+    QtVoiceWorker *m_worker = nullptr;
+    Engine m_engine = Engine::NotStarted;
+    QStringList m_names;
     int m_voiceIndex = -1;
     int m_rate = 0;
     int m_volume = 100;
-    bool m_speaking = false;
+    quint64 m_seq = 0; // number of the last text said
+    State m_state = State::Ready;
 };

@@ -36,7 +36,13 @@ public:
     virtual State state() const = 0;
     // False when no speech engine could be created.
     virtual bool isAvailable() const = 0;
+    // Starts making the engine in the background; returns at once. Until voicesReady()
+    // the voice list is empty and text said waits for the engine.
+    virtual void prepare() {}
+    // The engine is made (or could not be): voiceNames() is final.
+    virtual bool voicesKnown() const { return true; }
 
 signals:
     void stateChanged(Voice::State state);
+    void voicesReady();
 };

@@ -55,6 +55,11 @@ SpeechDialog::SpeechDialog(SpeechWindow &speech, const QString &title, const QSt
     ok->setGeometry(px(4800), px(heightTwips - 510), px(1380), px(390));
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_voices, &QComboBox::activated, this, [this](int i) { m_speech.chooseVoice(i); });
+    // The list arrives when the engine is up, which may be after the window was opened.
+    connect(&m_speech, &SpeechWindow::voicesChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     connect(m_rate, &QSlider::actionTriggered, this, [this] {
         m_speech.chooseRate(m_rate->sliderPosition());
     });

@@ -4,8 +4,12 @@
 #include "speech/englishspeech.h"
 #include "speech/speechdialog.h"
 
+#include "platform/qtvoice.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -36,13 +40,20 @@ protected:
     {
         if (!voiceAvailable)
             return nullptr;
-        return std::make_unique<FakeVoice>(&clock, &log, name);
+        auto v = std::make_unique<FakeVoice>(&clock, &log, name);
+        v->neverFinishes = neverFinishes;
+        v->startsLate = startsLate;
+        voices[name] = v.get();
+        return v;
     }
     ManualClock clock;
     QStringList log;
     Form1State s;
     bool minimized = false;
     bool voiceAvailable = true;
+    bool neverFinishes = false;
+    bool startsLate = false;
+    QHash<QString, FakeVoice *> voices;
     std::unique_ptr<EnglishSpeech> en;
     std::unique_ptr<ChineseSpeech> zh;
 };
@@ -151,4 +162,136 @@ TEST_F(Speech, SettingsWindowsDriveTheSpeech)
     Form7 f7(*en, QString(), {});
     f7.refresh();
     EXPECT_EQ(f7.Text1()->toPlainText(), QStringLiteral("please input words here"));
+}
+
+// A speech output that hangs (seen without a sound device) never reports its end: once
+// the bound of the text has passed the text counts as spoken and the voice is stopped.
+TEST_F(Speech, AVoiceThatNeverFinishesCountsAsDoneAfterTheBoundOfItsText)
+{
+    neverFinishes = true;
+    en->Command2_Click();
+    const qint64 bound = SpeechWindow::speechBudgetMs(QStringLiteral("Good morning."), 0);
+    clock.advance(bound - 100);
+    EXPECT_TRUE(log.filter(QStringLiteral("sentenceDone")).isEmpty());
+    EXPECT_EQ(s.TsRead.toNumber(), 1);
+    clock.advance(200);
+    EXPECT_EQ(log.filter(QStringLiteral("sentenceDone")).size(), 1);
+    EXPECT_EQ(log.filter(QStringLiteral("en stop")).size(), 1);
+    clock.advance(100);
+    EXPECT_EQ(s.TsRead.toNumber(), 0);
+}
+
+TEST_F(Speech, ChineseReadAloudGoesOnWhenItsVoiceNeverFinishes)
+{
+    neverFinishes = true;
+    s.ModeIndex = 2;
+    s.TM13 = 2;
+    zh->Command1_Click();
+    clock.advance(60000);
+    EXPECT_EQ(log.filter(QStringLiteral("zh say")).size(), 2);
+    EXPECT_EQ(log.filter(QStringLiteral("continue 2")).size(), 1);
+}
+
+// The bound grows with a slow rate: a slow reading that ends is not cut off.
+TEST_F(Speech, ASlowReadingIsNotCutOff)
+{
+    s.TM3 = -10;
+    en->load();
+    voices[QStringLiteral("en")]->msPerText = 6000;
+    en->Command2_Click();
+    clock.advance(7000);
+    EXPECT_TRUE(log.filter(QStringLiteral("en stop")).isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("sentenceDone@6100")));
+}
+
+// The engine takes seconds to come up: the window's voice slot is applied when it is up,
+// the settings list fills then with the stored voice selected, and a text said before
+// waits for the engine instead of being cut off.
+TEST_F(Speech, TheVoiceSlotAndTheFirstTextWaitForTheEngine)
+{
+    startsLate = true;
+    s.TM11 = 1;
+    Form16 w(*zh, QString(), {});
+    w.show();
+    w.refresh();
+    EXPECT_EQ(w.VoiceCB()->count(), 0);
+    EXPECT_EQ(zh->selectedVoice(), -1);
+    s.ModeIndex = 3; // nothing follows the reading
+    zh->Command1_Click();
+    clock.advance(4000);
+    voices[QStringLiteral("zh")]->engineUp();
+    EXPECT_EQ(zh->selectedVoice(), 1);
+    EXPECT_EQ(s.TM11.toNumber(), 1);
+    EXPECT_EQ(w.VoiceCB()->count(), 2);
+    EXPECT_EQ(w.VoiceCB()->currentIndex(), 1);
+    clock.advance(4000);
+    EXPECT_TRUE(log.contains(QStringLiteral("zh done@4700")));
+    EXPECT_TRUE(log.filter(QStringLiteral("zh stop")).isEmpty());
+}
+
+TEST_F(Speech, PrepareStartsTheEngineWithoutLoadingTheWindow)
+{
+    s.TM2 = 1;
+    en->prepare();
+    ASSERT_TRUE(voices.contains(QStringLiteral("en")));
+    FakeVoice *v = voices[QStringLiteral("en")];
+    EXPECT_EQ(v->prepared, 1);
+    EXPECT_FALSE(en->isLoaded());
+    EXPECT_EQ(v->voiceIndex(), -1);
+    EXPECT_FALSE(en->Timer2.isEnabled());
+    en->load();
+    EXPECT_EQ(voices.size(), 1); // the same voice
+    EXPECT_EQ(v->voiceIndex(), 1);
+}
+
+TEST_F(Speech, HelpLinksOpenTheHelp)
+{
+    int opened = 0;
+    Form16 cn(*zh, QString(), [&] { ++opened; });
+    Form7 english(*en, QString(), [&] { ++opened; });
+    for (QWidget *w : {static_cast<QWidget *>(&cn), static_cast<QWidget *>(&english)}) {
+        for (QPushButton *b : w->findChildren<QPushButton *>()) {
+            if (b->text().startsWith(QStringLiteral("下载")))
+                b->click();
+        }
+    }
+    EXPECT_EQ(opened, 2);
+}
+
+// Only the window's language, in an order of its own: the best voice first (the one a
+// fresh settings file names), plain voices before their variants, each by name.
+TEST(OfferedVoices, OnlyTheWindowsLanguageInAStableOrder)
+{
+    using E = QtVoice::VoiceEntry;
+    const QLocale c = QLocale::c();
+    const QList<E> all{{QStringLiteral("Korean"), QLocale(QStringLiteral("ko_KR"))},
+                       {QStringLiteral("English (Great Britain)"), QLocale(QStringLiteral("en_GB"))},
+                       {QStringLiteral("English (America)+Annie"), QLocale(QStringLiteral("en_US"))},
+                       {QStringLiteral("Chinese (Mandarin, latin as English)"), c},
+                       {QStringLiteral("English (America)"), QLocale(QStringLiteral("en_US"))},
+                       {QStringLiteral("Bishnupriya Manipuri"), c},
+                       {QStringLiteral("Chinese (Mandarin, latin as Pinyin)"), c},
+                       {QStringLiteral("Chinese (Cantonese)"), QLocale(QStringLiteral("yue_HK"))},
+                       {QStringLiteral("Chinese (Mandarin, latin as Pinyin)+Adam"), c},
+                       {QStringLiteral("English (Caribbean)"), QLocale(QStringLiteral("en_US"))}};
+    auto names = [](const QList<E> &list, bool chinese) {
+        QStringList out;
+        for (int i : QtVoice::offeredVoices(list, chinese))
+            out << list[i].name;
+        return out;
+    };
+    EXPECT_EQ(names(all, false), (QStringList{QStringLiteral("English (America)"), QStringLiteral("English (Caribbean)"),
+                                              QStringLiteral("English (Great Britain)"),
+                                              QStringLiteral("English (America)+Annie")}));
+    EXPECT_EQ(names(all, true), (QStringList{QStringLiteral("Chinese (Mandarin, latin as Pinyin)"),
+                                             QStringLiteral("Chinese (Mandarin, latin as English)"),
+                                             QStringLiteral("Chinese (Cantonese)"),
+                                             QStringLiteral("Chinese (Mandarin, latin as Pinyin)+Adam")}));
+    const QList<E> reversed(all.rbegin(), all.rend());
+    EXPECT_EQ(names(reversed, true), names(all, true));
+    EXPECT_EQ(names(reversed, false), names(all, false));
+    EXPECT_FALSE(QtVoice::localeOffered(QLocale(QStringLiteral("ko_KR")), true));
+    EXPECT_TRUE(QtVoice::localeOffered(QLocale(QStringLiteral("yue_HK")), true));
+    EXPECT_FALSE(QtVoice::localeOffered(QLocale(QStringLiteral("yue_HK")), false));
+    EXPECT_TRUE(QtVoice::localeOffered(c, false));
 }

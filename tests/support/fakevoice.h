@@ -6,7 +6,9 @@
 #include <QStringList>
 
 // A voice on virtual time: each queued text takes msPerText to speak. Logged as
-// "say <text>@<time>", "done@<time>", "pause@", "stop@".
+// "say <text>@<time>", "done@<time>", "pause@", "stop@", "up@" (the engine came up).
+// neverFinishes: speaks for ever (a speech output that hangs). startsLate: the voice list
+// stays empty until engineUp(), as a real engine that takes seconds to start.
 class FakeVoice final : public Voice
 {
     Q_OBJECT
@@ -21,13 +23,27 @@ public:
     }
 
     int msPerText = 700;
+    bool neverFinishes = false;
+    bool startsLate = false;
     QStringList names{QStringLiteral("English (America)"), QStringLiteral("Chinese (Mandarin)")};
     QStringList spoken; // every text said, in order
+    int prepared = 0;   // calls of prepare()
 
-    QStringList voiceNames() const override { return names; }
+    void engineUp()
+    {
+        note(QStringLiteral("up"));
+        m_up = true;
+        if (m_state == State::Speaking && !neverFinishes)
+            m_timer.startWith(msPerText);
+        emit voicesReady();
+    }
+
+    void prepare() override { ++prepared; }
+    bool voicesKnown() const override { return !startsLate || m_up; }
+    QStringList voiceNames() const override { return voicesKnown() ? names : QStringList(); }
     bool setVoiceIndex(int index) override
     {
-        if (index < 0 || index >= names.size())
+        if (index < 0 || index >= voiceNames().size())
             return false;
         m_index = index;
         return true;
@@ -43,7 +59,8 @@ public:
         m_queue << text;
         if (m_state != State::Speaking) {
             m_state = State::Speaking;
-            m_timer.startWith(msPerText);
+            if (!neverFinishes && voicesKnown())
+                m_timer.startWith(msPerText);
             emit stateChanged(m_state);
         }
     }
@@ -76,7 +93,8 @@ private:
         if (!m_queue.isEmpty())
             m_queue.removeFirst();
         if (!m_queue.isEmpty()) {
-            m_timer.startWith(msPerText);
+            if (!neverFinishes)
+                m_timer.startWith(msPerText);
             return;
         }
         m_state = State::Ready;
@@ -90,6 +108,7 @@ private:
     VbTimer m_timer;
     QStringList m_queue;
     State m_state = State::Ready;
+    bool m_up = false;
     int m_index = -1;
     int m_rate = 0;
 };
