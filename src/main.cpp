@@ -12,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("talvenor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvenor"));
     fonts::installSubstitutes();
+    startup::useChineseInterface(app);
 
     const ProgramFolder folder(ProgramFolder::defaultRoot());
     folder.removeWriteLeftovers();

@@ -1,5 +1,7 @@
 #include "window/mainframe.h"
 
+#include <QTimer>
+
 #include "state/allports.h"
 
 #include "state/form1state.h"
@@ -39,6 +41,11 @@ MainFrame::MainFrame(Form1State &state, ControlMap &controls, WindowLayout &layo
     , m_folder(folder)
     , m_ports(ports)
 {
+    // The program's own layouts (WinMax) leave nothing for a size change to redo.
+    connect(&m_layout, &WindowLayout::laidOut, this, [this] {
+        if (m_window)
+            m_laidOutSize = m_window->size();
+    });
     build();
     m_window->installEventFilter(this);
 }
@@ -286,10 +293,10 @@ void MainFrame::placeVideoAfterDrag(bool onBackground)
 bool MainFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) {
             resizeHandler();
-        else if (event->type() == QEvent::WindowStateChange)
-            resizeHandler();
+            scheduleRelayout();
+        }
         return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -367,6 +374,32 @@ bool MainFrame::gripEvent(QWidget *grip, QEvent *event)
     default:
         return false;
     }
+}
+
+// Every size change lays the window out, also one the window manager makes (snapping,
+// maximising by a key): once, when the events of the change have been handled. In the normal
+// state the bounds are the learner's own, kept as the grip keeps them.
+void MainFrame::scheduleRelayout()
+{
+    if (m_relayoutPending || !m_window)
+        return;
+    m_relayoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_relayoutPending = false;
+        if (!m_window || m_window->isMinimized() || mode() == 12)
+            return;
+        if (m_window->size() != m_laidOutSize) {
+            m_laidOutSize = m_window->size();
+            m_layout.WinMax();
+        }
+        if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && m_state.WindowsMode != u"1") {
+            const double r = m_layout.view().r();
+            m_state.TM19 = twips::fromPixels(m_window->x(), r);
+            m_state.TM20 = twips::fromPixels(m_window->y(), r);
+            m_state.TM21 = twips::fromPixels(m_window->width(), r);
+            m_state.TM22 = twips::fromPixels(m_window->height(), r);
+        }
+    });
 }
 
 void MainFrame::resizeHandler()

@@ -63,6 +63,7 @@ private:
     void build();
     QAbstractButton *makeButton(const QString &name, const QString &svg, const QRect &designTw);
     void resizeHandler();
+    void scheduleRelayout();
     void placeVideoAfterDrag(bool onBackground);
     bool gripEvent(QWidget *grip, QEvent *event);
     int mode() const;
@@ -77,4 +78,6 @@ private:
     std::unique_ptr<TileArray> m_face, m_left, m_right, m_bottom, m_strip;
     QPointer<QWidget> m_background, m_grip, m_rightEdge, m_bottomEdge;
     QPoint m_gripPress;  // pointer inside the grip or edge at its mouse-down (pixels)
+    QSize m_laidOutSize; // the window's size at the last full layout
+    bool m_relayoutPending = false;
 };

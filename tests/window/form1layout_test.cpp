@@ -22,6 +22,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,7 +242,20 @@ TEST_F(Form1Layout, ThePlayButtonPlaysTheSentenceFromItsStart)
     EXPECT_EQ(seeks(), before + 1);
 }
 
-TEST_F(Form1Layout, TheFramesProceduresAreReachedByName)
+TEST_F(Form1Layout, AResizeByTheWindowManagerLaysTheWindowOutAndKeepsTheBounds)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Nothing of the program runs: the size comes from outside (snapping, a key).
+    form->setGeometry(40, 30, 1100, 760);
+    QCoreApplication::processEvents();
+    expectSentencePageInPlace(*form, page(*form), QStringLiteral("after the window manager's resize"));
+    EXPECT_EQ(qRound(form->state().TM21.toNumber() / 15), 1100);
+    EXPECT_EQ(qRound(form->state().TM22.toNumber() / 15), 760);
+}
+
+TEST_F(Form1Layout, TheFramesProceduresAreReachedThroughThePort)
 {
     auto form = start();
     // Another subsystem's WinMax after a size change (leaving mini mode does this).
