@@ -74,8 +74,11 @@ void LessonSession::stageFirst()
         m_controls.setVisible(QStringLiteral("Picture7(58)"), false);
     if (!backup())
         m_ports.sound->restorePlayerVolumes();
+    m_state.PickReadSen = false; // a read of the sentence is asked for again on each sentence
     if (m_state.CurrentBook == notebook)
         notebookRecording();
+    m_state.WordStepHeld = false;
+    m_state.UserWordIndex = 0;
     const int f = int(m_state.f.toInt());
     m_segmentsColoured = f;
     m_state.LastWord = QString();

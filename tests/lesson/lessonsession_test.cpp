@@ -279,3 +279,15 @@ TEST_F(LessonSessionTest, AnnotationCommitKeepsDelimitersOut)
     const QString saved = fileText(QStringLiteral("\\Book\\") + bookA + QStringLiteral("\\1.dat"));
     EXPECT_EQ(saved.count(u'*'), 4);
 }
+
+TEST_F(LessonSessionTest, ANewCurrentSentenceForgetsTheLastSentencesWordChoices)
+{
+    open(3);
+    m_state.PickReadSen = true;
+    m_state.WordStepHeld = true;
+    m_state.UserWordIndex = 4;
+    m_session->SenNextCommand_Click();
+    EXPECT_FALSE(m_state.PickReadSen);
+    EXPECT_FALSE(m_state.WordStepHeld);
+    EXPECT_EQ(m_state.UserWordIndex.toInt(), 0);
+}
