@@ -9,6 +9,7 @@
 #include "audio/soundsystem.h"
 #include "authoring/form6.h"
 #include "core/vbtimer.h"
+#include "window/contextmenuguard.h"
 #include "dictionary/wordpictureform.h"
 #include "lesson/coursetree.h"
 #include "lesson/lessonpages.h"
@@ -84,7 +85,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     createLessonPages();
     // The full-text and recall pages, before the study modes that host their panels.
     createTextPages();
-    m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture));
+    m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture), std::move(devices.captureDevicePresent));
     m_ports.speech = m_wiring;
     createModes(devices.clock);
 
@@ -156,6 +157,12 @@ void Form1::createModes(ManualClock *clock)
         for (QLabel *word : m_lessonPages->SenModePicture()->SenWordLabel())
             m_modes->watchHold(word, 42, 37);
     });
+    // The practice pages' answer boxes show no context menu (a right click there is part of
+    // the practice); the word page's box and the annotation boxes keep theirs.
+    for (const char16_t *box : {u"CurrentWordWriteText", u"WriteWordText", u"BackText", u"Text1(2)", u"Text2(0)",
+                                u"WriteText"})
+        if (QWidget *w = controls.find(box))
+            contextmenu::suppress(w);
 }
 
 Form2 *Form1::form2() const { return m_form2; }

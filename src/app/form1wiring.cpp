@@ -5,6 +5,7 @@
 #include "audio/qtsounddevices.h"
 #include "audio/readsettings.h"
 #include "speech/chinesespeech.h"
+#include "speech/englishspeech.h"
 #include "core/values.h"
 #include "lesson/coursecatalogue.h"
 #include "lesson/coursetree.h"
@@ -23,7 +24,10 @@
 #include "window/windowsubsystem.h"
 
 #include <QDesktopServices>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -56,12 +60,15 @@ Form1Devices Form1Devices::program()
     d.sound = qtSoundDevices();
     d.makeCapture = [] { return std::make_unique<QtWaveCapture>(); };
     d.makeInterfaceSound = [] { return std::make_unique<QtInterfaceSound>(); };
+    d.captureDevicePresent = [] { return !QMediaDevices::audioInputs().isEmpty(); };
     return d;
 }
 
-Form1Wiring::Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>()> makeCapture)
+Form1Wiring::Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>()> makeCapture,
+                         std::function<bool()> captureDevicePresent)
     : QObject(&form)
     , m_form(form)
+    , m_captureDevicePresent(std::move(captureDevicePresent))
 {
     if (makeCapture) {
         m_engine1 = makeCapture();
@@ -76,7 +83,23 @@ Form1Wiring::Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>
     }
     connectPages();
     connectRecorder();
+    createEnginePanel();
     connect(&m_form.windowFrame()->themes(), &ColourThemes::checkMarksChanged, this, &Form1Wiring::drawThemeChecks);
+    // Once the event loop runs, the window is on screen.
+    connect(&m_form.hub(), &AppHub::startupFinished, this, [this] { QTimer::singleShot(0, this, &Form1Wiring::afterShow); });
+}
+
+void Form1Wiring::afterShow()
+{
+    // The speech engines take seconds to come up, on threads of their own: started now,
+    // the first speech finds them ready.
+    SoundSystem *sound = m_form.sound();
+    sound->Form7().prepare();
+    sound->Form16().prepare();
+    // Looking for a microphone brings up the audio service: not before the window shows.
+    m_captureChecked = true;
+    m_canRecord = !m_captureDevicePresent || m_captureDevicePresent();
+    drawRecordButtons();
 }
 
 Form1Wiring::~Form1Wiring() = default;
@@ -134,6 +157,9 @@ void Form1Wiring::connectPages()
     SoundSystem *sound = m_form.sound();
     AppHub &hub = m_form.hub();
     connect(&hub, &AppHub::sentenceChanged, this, [this, sound] {
+        // A microphone plugged in since can be used from the next sentence on.
+        if (m_captureChecked && m_captureDevicePresent)
+            m_canRecord = m_captureDevicePresent();
         if (m_recorder)
             m_recorder->sentenceChanged();
         drawRecordButtons();
@@ -146,6 +172,7 @@ void Form1Wiring::connectPages()
     connect(sound, &SoundSystem::controlsChanged, this, [this] {
         followEngine();
         drawSoundChecks();
+        drawEnginePanel();
     });
     // The page's own Chinese switch: the menu holder's item names the next action.
     connect(&m_form.lessonPages()->session(), &LessonSession::controlsChanged, this,
@@ -169,10 +196,14 @@ void Form1Wiring::showVolumeOrSpeech(bool volume)
         m_form17->open();
         return;
     }
-    if (!m_form16)
-        m_form16 = new Form16(sound->Form16(), QString(), {}, &m_form);
+    if (!m_form16) {
+        const QString skin = m_form.folder().resolve(u"\\Bitmap\\face03.jpg").value_or(QString());
+        m_form16 = new Form16(sound->Form16(), skin, [this] { openSpeechHelp(); }, &m_form);
+        centreOnScreen(m_form16, &m_form);
+    }
     m_form16->refresh();
     m_form16->show();
+    m_form16->raise();
 }
 
 void Form1Wiring::followEngine()
@@ -258,6 +289,11 @@ void Form1Wiring::onMenuItem(const QString &name, int index)
         followAutoNextLesson();
     } else if (name == u"ytg" && index == 1 && !m_form.sound()->backupEngine()) {
         showVolumeOrSpeech(true); // "音量调节"; the backup engine has told why not
+    } else if (name == u"ytg" && index == 2) {
+        m_form.sound()->controls().enginePanelVisible = true; // "选择发音引擎"
+        drawEnginePanel();
+    } else if (name == u"ytg" && index == 7) {
+        showForm7(); // "设置电子语音"
     }
 }
 
@@ -283,4 +319,5 @@ void Form1Wiring::drawSoundChecks()
     menus.setCaption(QStringLiteral("bjk"), 2, c.chineseSwitchCaption);
     menus.setChecked(QStringLiteral("bjk"), 5, c.continuousChecked);
     menus.setItemEnabled(QStringLiteral("hwt"), 0, c.readEndMenuEnabled);
+    menus.setItemVisible(QStringLiteral("PlayRate"), -1, c.playRateVisible);
 }

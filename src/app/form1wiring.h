@@ -15,8 +15,11 @@ class Form1;
 class Form2;
 class ManualClock;
 class VoiceRecorder;
+class Form7;
 class Form16;
 class Form17;
+class QAbstractButton;
+class QWidget;
 
 // The devices the main window runs on: Qt's players, voices and recorders in the program,
 // fakes on virtual time in tests.
@@ -25,6 +28,7 @@ struct Form1Devices
     SoundDevices sound;
     std::function<std::unique_ptr<WaveCapture>()> makeCapture;
     std::function<std::unique_ptr<InterfaceSound>()> makeInterfaceSound; // none: silent
+    std::function<bool()> captureDevicePresent; // a microphone to record with; none: yes
     ManualClock *clock = nullptr; // virtual time of the sound timers; nullptr: real time
 
     static Form1Devices program();
@@ -45,7 +49,8 @@ class Form1Wiring final : public QObject, public SpeechPort
     Q_DISABLE_COPY_MOVE(Form1Wiring)
 
 public:
-    Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>()> makeCapture);
+    Form1Wiring(Form1 &form, std::function<std::unique_ptr<WaveCapture>()> makeCapture,
+                std::function<bool()> captureDevicePresent = {});
     ~Form1Wiring() override;
 
     // The menu holder was created: its items reach the sound and show the sound's checks.
@@ -60,6 +65,13 @@ public:
     void drawThemeChecks();
     // Start-up opens its lesson: the sound takes the restored engine and menus first.
     void openStartLesson();
+    // The engine panel "选择发音引擎" (Picture7(12)): shown from the sound's controls.
+    QWidget *enginePanel() const { return m_enginePanel; }
+    void drawEnginePanel();
+    // "设置电子语音": the English voice's settings, in the middle of the screen.
+    void showForm7();
+    Form7 *form7() const;
+    Form16 *form16() const;
 
     // SpeechPort
     void chineseReadClick() override;
@@ -80,11 +92,24 @@ private:
     void showVolumeOrSpeech(bool volume);
     void connectRecorder();
     void handOverWindowMenus(Form2 &menus);
+    void createEnginePanel();
+    void closeEnginePanel();
+    // After the window shows: the speech engines start, the microphone is looked for.
+    void afterShow();
+    void openSpeechHelp();
+    static void centreOnScreen(QWidget *window, const QWidget *owner);
 
     Form1 &m_form;
     Form2 *m_menus = nullptr;
     std::unique_ptr<WaveCapture> m_engine1, m_capture;
     std::unique_ptr<VoiceRecorder> m_recorder;
+    std::function<bool()> m_captureDevicePresent;
+    bool m_canRecord = true;
+    bool m_captureChecked = false;
     QPointer<Form17> m_form17;
     QPointer<Form16> m_form16;
+    QPointer<Form7> m_form7;
+    QWidget *m_enginePanel = nullptr;
+    QAbstractButton *m_option3 = nullptr;
+    QAbstractButton *m_option4 = nullptr;
 };

@@ -15,6 +15,7 @@
 namespace {
 
 const QString ThemeGroup = QStringLiteral("BackColorSet");
+const QString NoMicrophoneTip = QStringLiteral("没有找到录音设备（麦克风），不能录音。接上麦克风后换一句即可录音。");
 
 } // namespace
 
@@ -45,18 +46,21 @@ void Form1Wiring::connectRecorder()
 void Form1Wiring::drawRecordButtons()
 {
     ControlRegistry &c = m_form.lessonPages()->session().controls();
+    SentencePage *page = m_form.lessonPages()->SenModePicture();
     if (m_recorder) {
         const VoiceRecorder::Buttons &b = m_recorder->buttons();
         c.setVisible(QStringLiteral("RecordCommand"), b.recordVisible);
+        c.setEnabled(QStringLiteral("RecordCommand"), m_canRecord);
         c.setVisible(QStringLiteral("RecordStopCommand"), b.stopVisible);
         c.setEnabled(QStringLiteral("UserVoiceCommand"), b.userVoiceEnabled);
+        page->RecordCommand()->setToolTip(m_canRecord ? QString() : NoMicrophoneTip);
     } else {
         // No recording device was made: nothing to record with.
         c.setEnabled(QStringLiteral("RecordCommand"), false);
         c.setVisible(QStringLiteral("RecordStopCommand"), false);
         c.setEnabled(QStringLiteral("UserVoiceCommand"), false);
     }
-    m_form.lessonPages()->SenModePicture()->showRecordButtons();
+    page->showRecordButtons();
 }
 
 void Form1Wiring::handOverWindowMenus(Form2 &menus)

@@ -42,7 +42,6 @@ void SoundSystem::ChangePlayMode()
 
 void SoundSystem::engineTipClicked()
 {
-    m_c.engineTipVisible = false;
     m_c.Option3 = true;
     ChangePlayMode();
     message(QStringLiteral("语音引擎更换完毕"));
@@ -72,7 +71,8 @@ void SoundSystem::Option4MouseUp()
     } else {
         m_c.Option3 = true;
         message(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，完成修复后再点击“默认引擎”选项。"));
-        m_ports.app->openUrl(QStringLiteral("\\SETTING\\tts.htm"));
+        // The common questions tell how to make the player work.
+        m_ports.app->openUrl(QStringLiteral("\\SETTING\\question.htm"));
     }
     m_ports.modes->SetFoc();
     m_ports.app->SetDat();

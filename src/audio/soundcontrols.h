@@ -22,8 +22,7 @@ struct SoundControls
 {
     // Engine panel: Option3 "备用引擎" set = backup engine, else Option4 "默认引擎".
     bool Option3 = false;
-    bool enginePanelVisible = false; // Picture7(12)
-    bool engineTipVisible = false;   // Picture7(30)
+    bool enginePanelVisible = false; // Picture7(12), drawn by the main window's wiring
     bool playRateVisible = true;     // Form2.PlayRate, the full-text menu's speed submenu
     bool preview13Visible = false;   // Picture13, the backup engine's video preview
 

@@ -35,8 +35,13 @@ SpeechDialog::SpeechDialog(SpeechWindow &speech, const QString &title, const QSt
     m_rate = new QSlider(Qt::Horizontal, this);
     m_rate->setRange(-10, 10);
     const int base = heightTwips > 4000 ? 1500 : 1905;
-    (new QLabel(QStringLiteral("选择电子语音引擎："), this))->move(px(240), px(base));
+    auto *voiceLabel = new QLabel(QStringLiteral("选择电子语音引擎："), this);
+    voiceLabel->setObjectName(QStringLiteral("Label2(0)"));
+    voiceLabel->move(px(240), px(base));
     m_voices->setGeometry(px(225), px(base + 315), px(5910), 24);
+    // An engine lists hundreds of voices and variants: the list scrolls.
+    m_voices->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    m_voices->setMaxVisibleItems(16);
     (new QLabel(QStringLiteral("朗读速度："), this))->move(px(240), px(base + 750));
     m_rate->setGeometry(px(210), px(base + 1050), px(5970), px(375));
     auto *link = new QPushButton(heightTwips > 4000 ? QStringLiteral("下载中文语音引擎>>") : QStringLiteral("下载高清电子语音引擎>>"), this);
@@ -110,6 +115,10 @@ Form16::Form16(ChineseSpeech &speech, const QString &skinPath, std::function<voi
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("中文朗读设置"));
+    if (auto *voiceLabel = findChild<QLabel *>(QStringLiteral("Label2(0)"))) {
+        voiceLabel->setText(QStringLiteral("选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）："));
+        voiceLabel->adjustSize();
+    }
     m_check = new QCheckBox(QStringLiteral("朗读时自动显示中文（中文关闭时）"), this);
     m_check->setGeometry(px(195), px(3000), px(3300), px(375));
     m_check->setStyleSheet(QStringLiteral("background-color: #F0F7FF;"));

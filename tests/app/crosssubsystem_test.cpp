@@ -16,7 +16,10 @@
 #include "window/controlmap.h"
 #include "window/windowsubsystem.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -186,4 +189,37 @@ TEST_F(CrossSubsystem, ABookNameHoldingPercentSignsFindsItsOwnLessonFiles)
     form->state().CurrentBook = book;
     EXPECT_TRUE(form->ports().lesson->lessonFileExists(2));
     EXPECT_FALSE(form->ports().lesson->lessonFileExists(3));
+}
+
+TEST_F(CrossSubsystem, ThePracticeAnswerBoxesShowNoContextMenuTheWordBoxDoes)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ControlMap &controls = form->windowFrame()->controls();
+    // A right click that opens a menu: the menu is noted and closed again.
+    auto menuShownBy = [](QWidget *box) {
+        bool shown = false;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMenu *>(w) && w->isVisible()) {
+                    shown = true;
+                    w->close();
+                }
+        });
+        closer.start();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(box, &request);
+        QTest::qWait(150);
+        return shown;
+    };
+    for (const char16_t *name : {u"CurrentWordWriteText", u"WriteWordText", u"BackText", u"WriteText"}) {
+        QWidget *box = controls.find(name);
+        ASSERT_NE(box, nullptr) << QString::fromUtf16(name).toStdString();
+        EXPECT_FALSE(menuShownBy(box)) << QString::fromUtf16(name).toStdString();
+    }
+    if (QWidget *wordBox = controls.find(u"Text1(3)"))
+        EXPECT_TRUE(menuShownBy(wordBox));
 }
