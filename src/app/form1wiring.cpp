@@ -319,5 +319,4 @@ void Form1Wiring::drawSoundChecks()
     menus.setCaption(QStringLiteral("bjk"), 2, c.chineseSwitchCaption);
     menus.setChecked(QStringLiteral("bjk"), 5, c.continuousChecked);
     menus.setItemEnabled(QStringLiteral("hwt"), 0, c.readEndMenuEnabled);
-    menus.setItemVisible(QStringLiteral("PlayRate"), -1, c.playRateVisible);
 }
