@@ -132,6 +132,7 @@ void ColourThemes::BackColorSet_Click(int index)
         m_state.ChineseCoverColour = values::colourNumber(preset->theme.chineseCover);
         paintCovers();
         m_ports.lesson->LoadData();
+        m_ports.textPages->refreshLook(); // the open lesson's pages take the theme now
         return;
     }
     if (index != themes::CustomItem || !m_dialog)
@@ -142,6 +143,7 @@ void ColourThemes::BackColorSet_Click(int index)
     paintBackground(chosen->rgb());
     dml();
     m_ports.lesson->LoadData();
+    m_ports.textPages->refreshLook();
     setChecked(std::nullopt);
 }
 

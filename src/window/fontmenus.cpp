@@ -83,6 +83,7 @@ FontMenus::~FontMenus() = default;
 void FontMenus::reload()
 {
     m_ports.lesson->LoadData();
+    m_ports.textPages->refreshLook(); // the open lesson's pages take the font now
 }
 
 // The anchor of a word row keeps its right edge at fwl x DpiRatio, where word 1 starts.

@@ -223,3 +223,21 @@ TEST_F(CrossSubsystem, ThePracticeAnswerBoxesShowNoContextMenuTheWordBoxDoes)
     if (QWidget *wordBox = controls.find(u"Text1(3)"))
         EXPECT_TRUE(menuShownBy(wordBox));
 }
+
+TEST_F(CrossSubsystem, AThemeAndAFullTextFontReachTheOpenLessonsPagesAtOnce)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    fulltext::TextPages &pages = *form->textPages();
+    const QColor before = pages.look().page;
+    for (int item = 0; item < 5 && pages.look().page == before; ++item)
+        form->windowFrame()->themes().BackColorSet_Click(item);
+    EXPECT_NE(pages.look().page, before); // no other lesson had to open
+
+    form->state().AllWordFontSize = 30;
+    pages.refreshLookAndLayout(); // as if the learner had chosen that size
+    ASSERT_DOUBLE_EQ(pages.look().word.pointSizeF(), 30);
+    form->windowFrame()->fonts().AllFontSize_Click(3); // "恢复默认"
+    EXPECT_LT(pages.look().word.pointSizeF(), 30);
+}

@@ -266,6 +266,7 @@ public:
     void AutoShowChinese() override { r.call(QStringLiteral("AutoShowChinese")); }
     void SetAnnoShow() override { r.call(QStringLiteral("SetAnnoShow")); }
     void hideChineseBubble() override { r.call(QStringLiteral("HideChineseBubble")); }
+    void refreshLook() override { r.call(QStringLiteral("refreshLook")); }
 
 private:
     PortLog &r;

@@ -716,6 +716,16 @@ void TextPages::hideChineseBubble()
     m_bubble->hide();
 }
 
+void TextPages::refreshLookAndLayout()
+{
+    refreshLook();
+    SetEnglishMode();
+    SetVScroll();
+    TextSen();
+    AllSen();
+    repaint();
+}
+
 void TextPages::TextSen()
 {
     const int f = int(m_state.f.toInt());

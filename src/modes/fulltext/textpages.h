@@ -78,6 +78,8 @@ public:
     void keepCurrentSentenceInView();
     void scrollToTop();
     void hideChineseBubble();
+    // The fonts and colours of the state onto both pages, which are laid out again.
+    void refreshLookAndLayout();
     void stepFullText(bool up);
     void stepRecall(bool up);
     void fullTextKey(int keyCode);

@@ -177,4 +177,10 @@ void TextPagesEntry::hideChineseBubble()
     m_pages.hideChineseBubble();
 }
 
+void TextPagesEntry::refreshLook()
+{
+    m_pages.ensureModel();
+    m_pages.refreshLookAndLayout();
+}
+
 } // namespace fulltext

@@ -41,6 +41,7 @@ public:
     void AutoShowChinese() override;
     void SetAnnoShow() override;
     void hideChineseBubble() override;
+    void refreshLook() override;
 
 private:
     TextPages &m_pages;

@@ -40,4 +40,6 @@ public:
     virtual void AutoShowChinese() = 0;
     virtual void SetAnnoShow() = 0;
     virtual void hideChineseBubble() = 0;
+    // A colour theme or a font was chosen: both pages take it and are laid out again.
+    virtual void refreshLook() = 0;
 };
