@@ -1,5 +1,7 @@
 #include "modes/fulltext/textpagewidgets.h"
 
+#include <utility>
+
 #include "modes/fulltext/fulltextinput.h"
 
 #include <QKeyEvent>
@@ -63,8 +65,12 @@ void EventArea::mouseReleaseEvent(QMouseEvent *event)
 {
     const Hit pressed = m_pressed;
     send(PageEvent::Up, pressed, event);
+    // The release that ends a double click is no click of its own (it would take back
+    // what the double click showed, the Chinese bubble).
+    const bool endsDoubleClick = std::exchange(m_inDoubleClick, false);
     const Hit now = hitAt(event->position());
-    if (now.target == pressed.target && now.index == pressed.index && event->button() == Qt::LeftButton)
+    if (!endsDoubleClick && now.target == pressed.target && now.index == pressed.index
+        && event->button() == Qt::LeftButton)
         send(PageEvent::Click, pressed, event);
 }
 
@@ -76,6 +82,7 @@ void EventArea::mouseMoveEvent(QMouseEvent *event)
 void EventArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pressed = hitAt(event->position());
+    m_inDoubleClick = true;
     send(PageEvent::DblClick, m_pressed, event);
 }
 

@@ -102,6 +102,7 @@ private:
     Target m_background;
     const TextLook &m_look;
     Hit m_pressed;
+    bool m_inDoubleClick = false; // a double click came since the last press
 };
 
 // The drawn scroll bar of a page: up and down buttons, the thumb, the track and the inactive

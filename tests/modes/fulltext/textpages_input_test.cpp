@@ -67,10 +67,18 @@ TEST_F(TextPagesFlow, doubleClickShowsTheChineseBubbleWhileChineseIsHidden)
     m_pages->TextStyle_Click(1);
     const FullTextModel &m = m_pages->model();
     const QPoint at = centreOf(m.label(9).box); // "How" of sentence 2
-    QTest::mouseClick(m_pages->fullTextContent(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(m_pages->fullTextContent(), Qt::LeftButton, {}, at);
+    // What a mouse sends for a double click: press, release, press, double click, release.
+    QWidget *content = m_pages->fullTextContent();
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent e(type, QPointF(at), content->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(content, &e);
+    };
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        send(type);
     QWidget *bubble = m_pages->chineseBubble();
-    ASSERT_TRUE(bubble->isVisibleTo(m_pages->fullTextPage()));
+    ASSERT_TRUE(bubble->isVisibleTo(m_pages->fullTextPage())); // the last release keeps it
     EXPECT_EQ(bubble->findChild<QLabel *>()->text(), QStringLiteral("你好吗？"));
     const double top = m.label(14).box.top + m.label(9).box.height + 30; // under the marker row
     EXPECT_NEAR(bubble->y(), m_pages->look().px(top), 1);
