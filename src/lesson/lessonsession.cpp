@@ -296,6 +296,10 @@ void LessonSession::missingLessonFile()
         message(QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子"
                                "（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
         m_ports.authoring->showAddSentence(m_state.PickBook.toText(), int(m_state.PickIndex.toInt()));
+    } else {
+        // A built-in lesson whose text is not installed: the learner hears why nothing opens.
+        message(QStringLiteral("当前课程“") + book + u' ' + m_tree.text(int(m_state.NodeIndex.toInt()))
+                + QStringLiteral("”没有安装相应的课文文件，请下载并安装本课程。"));
     }
     if (m_hasOpened) {
         m_state.NodeIndex = m_lastOpenedNode;

@@ -195,7 +195,7 @@ TEST_F(LessonSessionTest, StudyCountRisesOnceAndTheStudyListShowsShareAndAverage
     EXPECT_EQ(m_session->BasicLabel(2).count(u'#'), 16);
 }
 
-TEST_F(LessonSessionTest, MissingLessonFileChangesNothing)
+TEST_F(LessonSessionTest, MissingLessonFileChangesNothingAndSaysItIsNotInstalled)
 {
     open(3);
     m_session->SenNextCommand_Click();
@@ -210,7 +210,9 @@ TEST_F(LessonSessionTest, MissingLessonFileChangesNothing)
     EXPECT_EQ(m_state.LessonData.toText(), lessonData);
     EXPECT_EQ(m_state.f.toInt(), 2);
     EXPECT_EQ(counter(), "2 / 3");
-    EXPECT_TRUE(m_rec.messageTexts().isEmpty()); // a built-in book says nothing
+    ASSERT_EQ(m_rec.messageTexts().size(), 1); // the learner hears why nothing opened
+    EXPECT_TRUE(m_rec.messageTexts()[0].contains(bookA));
+    EXPECT_TRUE(m_rec.messageTexts()[0].contains(q(u"没有安装")));
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).toInt(), 3);
     EXPECT_EQ(fileText(QStringLiteral("\\setting\\studylist\\") + bookA + QStringLiteral(".dat")), studyList);
