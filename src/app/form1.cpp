@@ -266,6 +266,12 @@ Form2 *Form1::ensureForm2()
 {
     if (!m_form2) {
         m_form2 = new Form2(m_state, m_hub, this);
+        // The notebook menu shows the notebooks' names ("^" name "^" name ... "^").
+        if (const auto names = m_folder.resolve(u"\\SETTING\\BookList\\我的笔记本.dat")) {
+            const ReadResult read = RichText::load(*names);
+            if (read.ok)
+                m_form2->loadNotebookNames(read.text);
+        }
         if (m_wiring)
             m_wiring->connectMenus(*m_form2);
         if (m_modes)

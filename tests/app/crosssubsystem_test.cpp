@@ -9,6 +9,7 @@
 #include "lesson/sentencerecord.h"
 #include "lesson/treeview1.h"
 #include "modes/fulltext/textpages.h"
+#include "menus/form2.h"
 #include "modes/modeshost.h"
 #include "platform/richtextstore.h"
 #include "programrig.h"
@@ -240,4 +241,16 @@ TEST_F(CrossSubsystem, AThemeAndAFullTextFontReachTheOpenLessonsPagesAtOnce)
     ASSERT_DOUBLE_EQ(pages.look().word.pointSizeF(), 30);
     form->windowFrame()->fonts().AllFontSize_Click(3); // "恢复默认"
     EXPECT_LT(pages.look().word.pointSizeF(), 30);
+}
+
+TEST_F(CrossSubsystem, TheNotebookMenuShowsTheNotebooksNames)
+{
+    const QString names = m_folder.file(QStringLiteral("SETTING/BookList/我的笔记本.dat"));
+    ASSERT_TRUE(RichText::save(names, QStringLiteral("^旅行句子^工作^^")).ok);
+    auto form = start();
+    Form2 &menus = *form->form2();
+    EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 0), QStringLiteral("旅行句子"));
+    EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 1), QStringLiteral("工作"));
+    EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 2), QString());
+    EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 3), QStringLiteral("第4笔记本"));
 }
