@@ -43,6 +43,40 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+// Runs a step once, right after the window's first frame is on screen: the window is
+// exposed, and the step is queued behind the painting of that expose.
+class AfterFirstFrame final : public QObject
+{
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> step)
+        : QObject(window), m_window(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
+            m_window->windowHandle()->installEventFilter(this);
+        else if (event->type() == QEvent::Expose && m_step && m_window->windowHandle()
+                 && m_window->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, std::exchange(m_step, nullptr));
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_step;
+};
+
+} // namespace
 
 Form1::Form1(const QString &programRoot, QWidget *parent)
     : Form1(programRoot, Form1Devices::program(), parent)
@@ -74,6 +108,9 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
         m_interfaceSound = devices.makeInterfaceSound();
     m_sound = new SoundSystem(m_state, std::move(devices.sound), m_ports, devices.clock, this);
     m_ports.sound = m_sound;
+    // Bringing up the media framework takes longer than drawing the window: the players
+    // are made once the first frame shows (a read asked for before waits for them).
+    new AfterFirstFrame(this, [this] { m_sound->makePlayers(); });
 
     // The self-drawn frame and the layout of every page.
     m_windowFrame = new WindowSubsystem(m_state, &m_hub, this, &m_folder, m_ports, this);
@@ -180,6 +217,8 @@ void Form1::load()
     StartupSequence sequence(*this, m_settingsText);
     sequence.run();
     emit m_hub.startupFinished();
+    // A window that is not shown makes its players all the same.
+    QTimer::singleShot(1500, this, [this] { m_sound->makePlayers(); });
 }
 
 QString Form1::SetDat()

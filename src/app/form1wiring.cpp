@@ -157,6 +157,7 @@ void Form1Wiring::connectPages()
     SoundSystem *sound = m_form.sound();
     AppHub &hub = m_form.hub();
     connect(&hub, &AppHub::sentenceChanged, this, [this, sound] {
+        sound->endAB(); // every sentence change ends A-B repeat
         // A microphone plugged in since can be used from the next sentence on.
         if (m_captureChecked && m_captureDevicePresent)
             m_canRecord = m_captureDevicePresent();
@@ -178,10 +179,22 @@ void Form1Wiring::connectPages()
     connect(&m_form.lessonPages()->session(), &LessonSession::controlsChanged, this,
             &Form1Wiring::drawChineseCaption);
     // A press on the sentence page's background pauses the sentence.
-    connect(m_form.lessonPages()->SenModePicture(), &SentencePage::pauseRequested, this, [sound] {
+    SentencePage *page = m_form.lessonPages()->SenModePicture();
+    connect(page, &SentencePage::pauseRequested, this, [sound] {
         sound->ReadTimer.setEnabled(false);
         sound->VoicePause();
     });
+    // The A-B button: its steps and hint reach the sound, which it shows.
+    connect(page, &SentencePage::abPressed, sound, &SoundSystem::hms);
+    connect(page, &SentencePage::abHovered, sound, &SoundSystem::abHover);
+    connect(page, &SentencePage::abEnabledChanged, sound, &SoundSystem::setAbEnabled);
+    connect(page, &SentencePage::abTipDismissed, sound, &SoundSystem::hideAbTip);
+    auto drawAB = [page, sound] {
+        const SoundControls &c = sound->controls();
+        page->showAB(c.abCaption, c.abEnabled, c.abTipVisible, c.abTipText);
+    };
+    connect(sound, &SoundSystem::abChanged, page, drawAB);
+    drawAB();
 }
 
 // The volume window "音量调节" and the Chinese read-aloud settings, made when first asked for.
@@ -319,4 +332,5 @@ void Form1Wiring::drawSoundChecks()
     menus.setCaption(QStringLiteral("bjk"), 2, c.chineseSwitchCaption);
     menus.setChecked(QStringLiteral("bjk"), 5, c.continuousChecked);
     menus.setItemEnabled(QStringLiteral("hwt"), 0, c.readEndMenuEnabled);
+    menus.setItemVisible(QStringLiteral("PlayRate"), -1, c.playRateVisible);
 }

@@ -2,6 +2,7 @@
 // position, the lesson itself, the practice options and the end of start-up.
 #include "app/form1.h"
 #include "app/form1wiring.h"
+#include "audio/soundsystem.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
 #include "state/allports.h"
@@ -281,6 +282,8 @@ void StartupSequence::wordPage()
     for (int i = 0; i < 9; ++i)
         if (s.WordIntervalMs == intervals[i])
             check("WordIntTimeSet", i, true);
+    // The sound keeps the word repeat's interval and the checks of both groups.
+    m_form.sound()->restoreWordMenus();
 }
 
 void StartupSequence::videoAndEditor()

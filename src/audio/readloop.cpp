@@ -53,6 +53,7 @@ void SoundSystem::SenPlayCommand_Click()
         m_c.abTipVisible = false;
         m_c.abCaption = QStringLiteral("A-B");
         m_c.ABStep = 0;
+        emit abChanged();
     }
     m_s.CurrentReadCount = Variant(0);
     startRead();
@@ -85,10 +86,17 @@ void SoundSystem::onReadTimer()
     std::optional<double> end = s2.isText() ? values::strictNumber(s2.toText()) : std::optional<double>(s2.toNumber());
     if (end)
         ended = m_s.GetCurrentPosition.toNumber() > *end;
-    // A sentence that ends at or past the end of the recording ends with the media.
-    if (!ended) {
-        MediaPlayer *p = sentencePlayer();
-        ended = p && p->atEnd();
+    MediaPlayer *p = sentencePlayer();
+    if (p && !m_readMoved && p->position() > m_readFrom)
+        m_readMoved = true;
+    // A sentence that ends at or past the end of the recording ends with the media, when the
+    // player has played up to there; a player that reports the end without having played
+    // cannot sound the read, which then stays unfinished.
+    if (!ended && p && p->atEnd()) {
+        if (m_readMoved)
+            ended = true;
+        else
+            noSound();
     }
     if (!ended)
         return;
@@ -206,6 +214,7 @@ void SoundSystem::abHover()
     m_c.abCaption = QStringLiteral("开始点");
     m_c.abTipText = QStringLiteral("点击选取朗读开始点");
     m_c.abTipVisible = true;
+    emit abChanged();
 }
 
 void SoundSystem::hms()
@@ -229,6 +238,7 @@ void SoundSystem::hms()
         startRead();
     }
     m_c.abTipVisible = true;
+    emit abChanged();
 }
 
 void SoundSystem::endAB()
@@ -236,6 +246,23 @@ void SoundSystem::endAB()
     m_c.abCaption = QStringLiteral("A-B");
     m_c.ABStep = 0;
     m_c.abTipVisible = false;
+    emit abChanged();
+}
+
+void SoundSystem::hideAbTip()
+{
+    if (!m_c.abTipVisible)
+        return;
+    m_c.abTipVisible = false;
+    emit abChanged();
+}
+
+void SoundSystem::setAbEnabled(bool on)
+{
+    if (m_c.abEnabled == on)
+        return;
+    m_c.abEnabled = on;
+    emit abChanged();
 }
 
 // --- Speed -----------------------------------------------------------------------------

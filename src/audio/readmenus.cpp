@@ -46,6 +46,7 @@ void SoundSystem::wordPauseClicked(int index)
         return;
     m_c.wordPauseChecked = index;
     Timer25_11.setInterval(readsettings::wordPauseItems[index]);
+    m_s.WordIntervalMs = Variant(readsettings::wordPauseItems[index]); // what the settings keep
 }
 
 void SoundSystem::senReadSetClicked(int index)
@@ -97,6 +98,18 @@ void SoundSystem::autoNextLessonClicked(bool)
     emit controlsChanged();
 }
 
+void SoundSystem::restoreWordMenus()
+{
+    // A stored pause that is no item of the menu still times the word repeat, unchecked;
+    // 0 or less would stop the word chain for good and keeps the interval there is.
+    const double ms = m_s.WordIntervalMs.toNumber();
+    if (ms > 0 && ms <= 60000)
+        Timer25_11.setInterval(int(ms));
+    m_c.wordCountChecked = readsettings::wordCountIndex(m_s.WordReadCount.toNumber());
+    m_c.wordPauseChecked = readsettings::wordPauseIndex(Timer25_11.interval());
+    emit controlsChanged();
+}
+
 void SoundSystem::restoreReadMenus()
 {
     for (int i = 0; i < int(readsettings::repeatModes.size()); ++i) {
@@ -104,8 +117,7 @@ void SoundSystem::restoreReadMenus()
         m_c.countChecked[i] = readsettings::countIndex((m_s.*m.readCount).toNumber());
         m_c.pauseChecked[i].reset(); // pause items are checked by the first sentence
     }
-    m_c.wordCountChecked = readsettings::wordCountIndex(m_s.WordReadCount.toNumber());
-    m_c.wordPauseChecked = readsettings::wordPauseIndex(Timer25_11.interval());
+    restoreWordMenus();
     m_c.senReadSetChecked = m_s.PlayMode.toNumber() == 0 ? 0 : 1;
     const QString tm10 = m_s.TM10.toText();
     m_c.readEndChecked = tm10 == u"0" ? 0 : tm10 == u"1" ? 1 : tm10 == u"2" ? 2 : -1;
@@ -114,6 +126,7 @@ void SoundSystem::restoreReadMenus()
     m_c.readEndMenuEnabled = m_c.continuousChecked;
     m_c.speedChecked.fill(0);
     m_c.PlayRateIndex = 0;
+    m_c.playRateVisible = !m_c.Option3; // the backup engine has no speed
     if (m_s.ModeIndex.toNumber() == 9)
         Timer11.setEnabled(true);
     emit controlsChanged();

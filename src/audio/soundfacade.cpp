@@ -1,6 +1,7 @@
 // The sound facade over both engines, and the players' events.
 #include "audio/soundsystem.h"
 
+#include "audio/deferredplayer.h"
 #include "audio/readsettings.h"
 #include "state/allports.h"
 
@@ -31,10 +32,8 @@ SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, const Ports &p
     , m_ports(ports)
 {
     setupTimers();
-    if (m_devices.makePlayer) {
-        m_mci2 = m_devices.makePlayer();
-        m_mci3 = m_devices.makePlayer();
-    }
+    m_mci2 = newPlayer();
+    m_mci3 = newPlayer();
     connectPlayer(m_mci2.get(), true, false);
     connectPlayer(m_mci3.get(), false, false);
 
@@ -45,7 +44,7 @@ SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, const Ports &p
     };
     EnglishSpeech::Hooks en;
     en.sentenceText = [this] { return m_ports.lesson->senEnglishText(); };
-    en.wordText = [this] { return m_ports.dictionary->wordCardWord(); };
+    en.wordText = [this] { return soundWord(); };
     en.mainMinimized = [this] { return m_ports.app->windowMinimized(); };
     en.sentenceDone = [this] { spokenSentenceDone(); };
     en.wordDone = [this] { spokenWordDone(); };
@@ -58,6 +57,22 @@ SoundSystem::SoundSystem(Form1State &state, SoundDevices devices, const Ports &p
 }
 
 SoundSystem::~SoundSystem() = default;
+
+std::unique_ptr<MediaPlayer> SoundSystem::newPlayer()
+{
+    if (!m_devices.makePlayer)
+        return nullptr;
+    if (m_devices.makePlayersLater)
+        return std::make_unique<DeferredPlayer>(m_devices.makePlayer);
+    return m_devices.makePlayer();
+}
+
+void SoundSystem::makePlayers()
+{
+    for (MediaPlayer *p : {m_wmp1.get(), m_wmp2.get(), m_mci2.get(), m_mci3.get()})
+        if (auto *later = qobject_cast<DeferredPlayer *>(p))
+            later->make();
+}
 
 void SoundSystem::setupTimers()
 {
@@ -104,16 +119,23 @@ void SoundSystem::message(const QString &text)
     m_ports.app->notify(QStringLiteral("提示"), text);
 }
 
+void SoundSystem::noSound()
+{
+    Timer25_21.setEnabled(false); // nothing is heard, nothing counts as spoken time
+    if (m_toldNoSound)
+        return;
+    m_toldNoSound = true;
+    message(QStringLiteral("无法播放声音：没有可用的声音输出，或声音文件无法播放。请检查声音设备后重新打开课程。"));
+}
+
 // --- Engines ---------------------------------------------------------------------------
 
 bool SoundSystem::loadVideoForm()
 {
     if (m_wmp1)
         return true;
-    if (m_devices.makePlayer) {
-        m_wmp1 = m_devices.makePlayer();
-        m_wmp2 = m_devices.makePlayer();
-    }
+    m_wmp1 = newPlayer();
+    m_wmp2 = newPlayer();
     if (!m_wmp1 || !m_wmp2) {
         m_wmp1.reset();
         m_wmp2.reset();
@@ -141,6 +163,7 @@ void SoundSystem::connectPlayer(MediaPlayer *p, bool sentence, bool defaultEngin
 {
     if (!p)
         return;
+    connect(p, &MediaPlayer::errorOccurred, this, &SoundSystem::noSound);
     if (sentence && defaultEngine)
         connect(p, &MediaPlayer::stateChanged, this, &SoundSystem::onSentencePlayerState);
     else if (!sentence && defaultEngine)
@@ -247,16 +270,20 @@ void SoundSystem::VoicePlay()
                 if (m_mciFrom >= 0)
                     m_mci2->setPosition(m_mciFrom);
                 m_mciFrom = -1;
-                m_mci2->play();
             }
-        } else if (m_wmp1) {
-            m_wmp1->play();
         }
+        // The counter first: a player that fails at once switches it off again.
         Timer25_21.setEnabled(true);
+        if (MediaPlayer *p = sentencePlayer()) {
+            m_readFrom = p->position();
+            m_readMoved = false;
+            p->play();
+        }
     }
     if (m_s.TM14 == u"1")
         m_form16->stopCycle();
     m_c.abEnabled = true;
+    emit abChanged();
 }
 
 void SoundSystem::VoicePause()
@@ -265,8 +292,10 @@ void SoundSystem::VoicePause()
         p->pause();
     CloseTimer();
     Timer25_21.setEnabled(false);
-    if (m_c.abCaption != u"A-B复读")
+    if (m_c.abCaption != u"A-B复读" && m_c.abEnabled) {
         m_c.abEnabled = false;
+        emit abChanged();
+    }
 }
 
 void SoundSystem::VoiceGetPosition()
@@ -305,10 +334,16 @@ QString SoundSystem::wordSoundPath(const QString &word)
     return QStringLiteral("\\Word\\%1\\%2.wav").arg(word.left(1), word);
 }
 
+QString SoundSystem::soundWord() const
+{
+    const QString card = m_ports.dictionary->wordCardWord();
+    return card.isEmpty() ? m_s.CurrentWord.toText() : card;
+}
+
 void SoundSystem::WordSoundOpen()
 {
     m_ports.progress->WordStudyAdd();
-    const QString word = m_ports.dictionary->wordCardWord();
+    const QString word = soundWord();
     const QString programPath = wordSoundPath(word);
     const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
     if (!file.isEmpty() && QFileInfo(file).isFile()) {

@@ -25,6 +25,9 @@ struct SoundDevices
 {
     std::function<std::unique_ptr<MediaPlayer>()> makePlayer;
     std::function<std::unique_ptr<Voice>(bool chinese)> makeVoice;
+    // The players are made by makePlayers() (the window shows first); until then each
+    // keeps what it is told and a read asked for starts when they are made.
+    bool makePlayersLater = false;
 };
 
 // The sound procedures of the main window: the facade over the two sound engines, the
@@ -58,6 +61,9 @@ public:
     MediaPlayer *MMControl3() const { return m_mci3.get(); }
     // The sentence player of the active engine (nullptr when it does not exist).
     MediaPlayer *sentencePlayer() const;
+    // Makes the devices of players made later (SoundDevices::makePlayersLater); nothing
+    // for players made at once.
+    void makePlayers();
 
     // --- Sound facade ---------------------------------------------------------------------
     void VoiceSet() override;
@@ -99,9 +105,15 @@ public:
     void continueMode(int mode);
 
     // --- A-B repeat -----------------------------------------------------------------------
+    // A press on the A-B button (also the Alt key): one step.
     void hms() override;
+    // The mouse over the A-B button while A-B repeat is idle: the hint of the first step.
     void abHover();
     void endAB() override; // caption "A-B", step 0, tip hidden
+    // The A-B button's enabled state as the window changed it (the Alt key disables it).
+    void setAbEnabled(bool on);
+    // The mouse moved over the sentence page: the tip box goes, the step stays.
+    void hideAbTip();
 
     // --- Speed ----------------------------------------------------------------------------
     // A click on item index (0 常速, 1 慢速) of speed menu number menu (SpeedMenu).
@@ -121,6 +133,9 @@ public:
     void autoNextLessonClicked(bool fromVideoMenu);
     // Start-up: checks from the restored values (after the settings are read).
     void restoreReadMenus();
+    // Start-up, once the word page's fields are read: the word count and pause (the
+    // interval of Timer25_11) and their checks.
+    void restoreWordMenus();
 
     // --- Engine switch --------------------------------------------------------------------
     void ChangePlayMode() override;
@@ -149,12 +164,20 @@ public:
     double readCount(int mode) const;
     Variant *pauseCode(int mode);
 
+    // The word the word sounds name: the word card's, else the current word.
+    QString soundWord() const;
+    // True once the learner has been told that no sound can be played.
+    bool toldNoSound() const { return m_toldNoSound; }
+
 signals:
     // The loop has asked for the Chinese read-aloud settings etc.; for the windows.
     void controlsChanged();
+    // The A-B button's caption, enabled state or tip changed.
+    void abChanged();
 
 private:
     void setupTimers();
+    std::unique_ptr<MediaPlayer> newPlayer();
     void connectPlayer(MediaPlayer *p, bool sentence, bool defaultEngine);
     void onSentencePlayerState(MediaPlayer::State s);
     void onWordPlayerState(MediaPlayer::State s);
@@ -167,6 +190,8 @@ private:
     void setPlayerRate(double rate);
     void setLessonEndPair(bool milliseconds);
     void message(const QString &text);
+    // A player cannot play: said once, the read it was to sound stays unfinished.
+    void noSound();
     QString resolve(const QString &programPath) const;
     int mode() const;
 
@@ -177,6 +202,11 @@ private:
     std::unique_ptr<MediaPlayer> m_wmp1, m_wmp2, m_mci2, m_mci3;
     bool m_wmp1AutoStart = true;
     qint64 m_mciFrom = -1; // start point of the next MCI play, -1 when none was set
+    // The sentence player's position when the current read began, and whether it has
+    // moved on since: only a player that played may end a read by the end of its media.
+    qint64 m_readFrom = 0;
+    bool m_readMoved = false;
+    bool m_toldNoSound = false;
     std::unique_ptr<EnglishSpeech> m_form7;
     std::unique_ptr<ChineseSpeech> m_form16;
 };

@@ -102,6 +102,17 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_end = makeButton(this, QStringLiteral("SenBegainCommand"), QStringLiteral("下一课"));
     m_play = makeButton(this, QStringLiteral("SenPlayCommand"), QStringLiteral("播放"));
     connect(m_play, &QPushButton::clicked, this, &SentencePage::playRequested);
+    // A-B repeat: pressable while a sentence plays (the sound enables it), its tip above it.
+    m_ab = makeButton(this, QStringLiteral("ABReadCommand"), QStringLiteral("A-B"));
+    m_ab->setEnabled(false);
+    m_ab->setMouseTracking(true);
+    m_ab->installEventFilter(this);
+    m_abTip = makeLabel(this, QStringLiteral("Picture7(39)"));
+    m_abTip->setStyleSheet(QStringLiteral("background: #ffffe0; border: 1px solid gray;"));
+    auto *abTipLabel = makeLabel(m_abTip, QStringLiteral("Label1(84)"));
+    abTipLabel->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    m_abTip->hide();
+    setMouseTracking(true); // a move over the page takes the A-B tip away
     m_record = makeButton(this, QStringLiteral("RecordCommand"), QStringLiteral("录音"));
     m_recordStop = makeButton(this, QStringLiteral("RecordStopCommand"), QStringLiteral("停止"));
     m_userVoice = makeButton(this, QStringLiteral("UserVoiceCommand"), QStringLiteral("您的读音"));
@@ -329,10 +340,12 @@ void SentencePage::placeButtons()
     for (QPushButton *button : {m_back, m_twin})
         button->setGeometry(m_next->x() - gap - w, top, w, h);
     m_play->setGeometry(m_back->x() - gap - w, top, w, h);
-    // Recording left of play: "录音" and "停止" in one place, then "您的读音".
+    m_ab->setGeometry(m_play->x() - gap - w, top, w, h);
+    // Recording left of A-B: "录音" and "停止" in one place, then "您的读音".
     for (QPushButton *button : {m_record, m_recordStop})
-        button->setGeometry(m_play->x() - gap - w, top, w, h);
+        button->setGeometry(m_ab->x() - gap - w, top, w, h);
     m_userVoice->setGeometry(m_record->x() - gap - w, top, w, h);
+    placeAbTip();
     // On a narrow page the help line gives way to the buttons: it is cut short, and its whole
     // text is its tooltip.
     const QString help = QStringLiteral("点击句中单词可以查词并朗读");
@@ -395,6 +408,38 @@ void SentencePage::layoutLines()
     m_noNote->raise();
 }
 
+void SentencePage::showAB(const QString &caption, bool enabled, bool tipVisible, const QString &tipText)
+{
+    m_ab->setText(caption);
+    m_ab->setEnabled(enabled);
+    if (auto *label = m_abTip->findChild<QLabel *>(QStringLiteral("Label1(84)")))
+        label->setText(tipText);
+    placeAbTip();
+    m_abTip->setVisible(tipVisible);
+    if (tipVisible)
+        m_abTip->raise();
+}
+
+// The tip box just above the A-B button, as wide as its label and 150 r more.
+void SentencePage::placeAbTip()
+{
+    auto *label = m_abTip->findChild<QLabel *>(QStringLiteral("Label1(84)"));
+    if (!label)
+        return;
+    label->adjustSize();
+    const int w = px(150) + label->width(), h = label->height() + px(120);
+    label->move(px(75), (h - label->height()) / 2);
+    const int left = qBound(0, m_ab->x(), qMax(0, width() - w));
+    m_abTip->setGeometry(left, m_ab->y() - h - px(45), w, h);
+}
+
+void SentencePage::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_abTip->isVisible())
+        emit abTipDismissed();
+    QWidget::mouseMoveEvent(event);
+}
+
 void SentencePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -418,6 +463,25 @@ void SentencePage::mousePressEvent(QMouseEvent *event)
 
 bool SentencePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ab) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            emit abPressed();
+            return true; // a press is the whole step: the button takes no click of its own
+        case QEvent::Enter:
+            emit abHovered();
+            break;
+        case QEvent::MouseMove:
+            emit abHovered();
+            return true; // not passed on to the page, whose moves take the tip away
+        case QEvent::EnabledChange:
+            emit abEnabledChanged(m_ab->isEnabled());
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_chinese)
             m_session.SenChineseLabel_Click();

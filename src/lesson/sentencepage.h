@@ -30,6 +30,9 @@ public:
     QPushButton *SenNextCommand() const { return m_next; }
     QPushButton *SenBegainCommand() const { return m_end; }
     QPushButton *SenPlayCommand() const { return m_play; }
+    // The A-B button and its tip box Picture7(39) with the label Label1(84).
+    QPushButton *ABReadCommand() const { return m_ab; }
+    QLabel *abTipBox() const { return m_abTip; }
     // The recorder's buttons: "录音" and "停止" share one place, "您的读音" plays the take.
     QPushButton *RecordCommand() const { return m_record; }
     QPushButton *RecordStopCommand() const { return m_recordStop; }
@@ -56,6 +59,8 @@ public:
     void setSettingsMenu(QMenu *menu);
     // Shows the three recorder buttons as the session's controls hold them.
     void showRecordButtons();
+    // Shows the A-B button and its tip as the sound holds them.
+    void showAB(const QString &caption, bool enabled, bool tipVisible, const QString &tipText);
 
 signals:
     // A left press on the page background: the sentence is paused.
@@ -66,9 +71,17 @@ signals:
     void recordRequested();
     void recordStopRequested();
     void userVoiceRequested();
+    // A press (any button) on the A-B button, and the mouse over it.
+    void abPressed();
+    void abHovered();
+    // The A-B button was enabled or disabled from outside (the Alt key disables it).
+    void abEnabledChanged(bool on);
+    // The mouse moved over the page while the A-B tip was shown.
+    void abTipDismissed();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -78,6 +91,7 @@ private:
     void placeDesign();
     void placeButtons();
     void placeChineseSwitch();
+    void placeAbTip();
     void flowWords(double gapTwips);
     int linePixels() const;
     QLabel *wordLabel(int k);
@@ -93,6 +107,8 @@ private:
     QPlainTextEdit *m_note;
     QPushButton *m_back, *m_twin, *m_next, *m_end, *m_play;
     QPushButton *m_record, *m_recordStop, *m_userVoice;
+    QPushButton *m_ab;
+    QLabel *m_abTip;
     QMenu *m_menu;
     QPointer<QMenu> m_settingsMenu;
     QAction *m_chineseAction = nullptr, *m_autoNextAction = nullptr;

@@ -30,6 +30,8 @@ public:
     virtual void stop() = 0;
     // The live position (read from the player at the call, not from the last report).
     virtual qint64 position() const = 0;
+    // Also before the media has loaded (and after a source change): the seek is kept and
+    // applied when the media can take it, and position() reads the target until then.
     virtual void setPosition(qint64 ms) = 0;
     // Length of the open media, 0 while unknown.
     virtual qint64 duration() const = 0;
@@ -39,12 +41,15 @@ public:
     virtual int volume() const = 0;
     virtual void setVolume(int volume) = 0;
     virtual State state() const = 0;
-    // True once the media has played to its end (until the next seek, play or open).
+    // True once the media has played to its end (until the next seek, play or open); never
+    // for a device that reports the end without having played.
     virtual bool atEnd() const = 0;
 
 signals:
     void stateChanged(MediaPlayer::State state);
     // The media has played to its end.
     void finished();
+    // The media cannot be played: a decoder or device error, or an end reported without
+    // having played.
     void errorOccurred(const QString &message);
 };

@@ -3,6 +3,9 @@
 #include "audio/readsettings.h"
 #include "speech/chinesespeech.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 
@@ -328,3 +331,95 @@ TEST_F(SoundFixture, TextRecallReadsTheChineseAfterItsSingleRead)
     clock.advance(5000);
     EXPECT_TRUE(only({QStringLiteral("zh say")}).isEmpty());
 }
+
+namespace {
+
+// The positions the sentence player shows while it plays, sampled every virtual ms.
+std::vector<qint64> playingPositions(ManualClock &clock, MediaPlayer &p, int ms)
+{
+    std::vector<qint64> out;
+    for (int i = 0; i < ms; ++i) {
+        clock.advance(1);
+        if (p.state() == MediaPlayer::State::Playing)
+            out.push_back(p.position());
+    }
+    return out;
+}
+
+} // namespace
+
+// A read started while the recording still loads (the first read after a lesson opens, a
+// restart at a later sentence, a notebook sentence of another book) sounds from S1: the
+// seek waits for the load, nothing before S1 is played, and the read ends past S2.
+TEST_F(SoundFixture, AReadStartedWhileTheRecordingLoadsSoundsFromS1)
+{
+    sys->loadVideoForm();
+    sys->VoiceSet();
+    MediaPlayer &p = *sys->WindowsMediaPlayer1();
+    const struct {
+        const char *what;
+        const char *file;
+        double s1, s2;
+    } cases[] = {{"first open", "\\Sound\\Book\\1.mp3", 19.25, 20.5}, {"another file", "\\Sound\\Book\\2.mp3", 3.0, 4.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        s.GetCurrentPath = QString::fromUtf8(c.file);
+        sys->VoiceOpen();
+        s.S1 = c.s1;
+        s.S2 = c.s2;
+        s.SenReadCount = 1;
+        sys->applySentenceTiming();
+        sys->SenPlaySound(); // at once, the file still loading
+        const std::vector<qint64> seen = playingPositions(clock, p, 2000);
+        ASSERT_FALSE(seen.empty());
+        const qint64 from = qint64(c.s1 * 1000);
+        EXPECT_EQ(seen.front(), from);
+        EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), from);
+        EXPECT_EQ(s.CurrentReadCount.toNumber(), 1);
+        EXPECT_GT(s.GetCurrentPosition.toNumber(), c.s2);
+        EXPECT_LE(s.GetCurrentPosition.toNumber(), c.s2 + 0.011);
+    }
+}
+
+// Without a working audio output the loop must not run through the course by itself: a
+// player that cannot play, or that reports the end of the media without having played,
+// ends no read, so nothing moves on; the learner is told once.
+struct BrokenDevice
+{
+    const char *what;
+    bool FakePlayer::*flag;
+};
+
+class ReadLoopWithoutSound : public SoundFixture, public ::testing::WithParamInterface<BrokenDevice>
+{
+};
+
+TEST_P(ReadLoopWithoutSound, EndsNoReadMovesNothingOnAndSaysSoOnce)
+{
+    sys->loadVideoForm();
+    for (FakePlayer *p : players)
+        p->*(GetParam().flag) = true;
+    openLesson();
+    s.ModeIndex = 2;
+    s.SenReadCount = 3;
+    s.PlayMode = 1; // the sentence page advances by itself
+    sys->SenPlaySound();
+    clock.advance(30000);
+    sys->SenPlayCommand_Click(); // the learner tries again
+    clock.advance(30000);
+    EXPECT_EQ(s.CurrentReadCount.toNumber(), 0);
+    EXPECT_TRUE(only({QStringLiteral("SenNext"), QStringLiteral("SenBegain"), QStringLiteral("LoadSentence"),
+                      QStringLiteral("IntoNextLesson")})
+                    .isEmpty());
+    ASSERT_EQ(rec.messageTexts().size(), 1);
+    EXPECT_TRUE(rec.messageTexts()[0].startsWith(QStringLiteral("无法播放声音")));
+    EXPECT_FALSE(sys->Timer25_21.isEnabled()); // no spoken time counts
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingPlayers, ReadLoopWithoutSound,
+                         ::testing::Values(BrokenDevice{"play fails", &FakePlayer::failPlay},
+                                           BrokenDevice{"ends without playing", &FakePlayer::endWithoutPlaying}),
+                         [](const auto &info) {
+                             return std::string(info.param.flag == &FakePlayer::failPlay ? "PlayFails"
+                                                                                          : "EndsWithoutPlaying");
+                         });

@@ -104,11 +104,11 @@ TEST_F(SoundFixture, BackupEngineWorksInMilliseconds)
     sys->VoiceSet();
     sys->VoiceOpen();
     log.clear();
-    sys->SenPlaySound();
+    sys->SenPlaySound(); // at once: the seek waits for the load, the read sounds from S1
     clock.advance(1500);
     EXPECT_EQ(only({QStringLiteral("mci2")}),
               (QStringList{QStringLiteral("mci2 seek 1000@0"), QStringLiteral("mci2 play@0"),
-                           QStringLiteral("mci2 pause@1010")}));
+                           QStringLiteral("mci2 pause@%1").arg(loadMs + 1010)}));
     EXPECT_DOUBLE_EQ(s.GetCurrentPosition.toNumber(), 2010);
 }
 
@@ -320,4 +320,69 @@ TEST_F(SoundFixture, MenusStoreCountsAndPauses)
     const bool before = sys->controls().autoNextLesson;
     sys->autoNextLessonClicked(true);
     EXPECT_NE(sys->controls().autoNextLesson, before);
+}
+
+// The word card gives no word yet: the word sounds take the current word.
+TEST_F(SoundFixture, WordSoundsTakeTheCurrentWordWhenTheCardGivesNone)
+{
+    openLesson();
+    word.clear();
+    s.CurrentWord = QStringLiteral("apple");
+    EXPECT_EQ(sys->soundWord(), QStringLiteral("apple"));
+    sys->WordSoundOpen(); // no sound file: spoken
+    EXPECT_EQ(only({QStringLiteral("en say")}), QStringList{QStringLiteral("en say apple@0")});
+    word = QStringLiteral("hello");
+    EXPECT_EQ(sys->soundWord(), QStringLiteral("hello")); // the card's word wins
+}
+
+// The word page's count and pause: the restored values time the word repeat and are
+// checked; a choice is kept where the settings file takes it from.
+TEST_F(SoundFixture, WordPageCountAndPauseAreRestoredCheckedAndKept)
+{
+    s.WordReadCount = 5;
+    s.WordIntervalMs = 3000;
+    sys->restoreReadMenus();
+    EXPECT_EQ(sys->Timer25_11.interval(), 3000);
+    EXPECT_EQ(sys->controls().wordCountChecked, 3);
+    EXPECT_EQ(sys->controls().wordPauseChecked, 3);
+    sys->wordPauseClicked(8);
+    EXPECT_EQ(sys->Timer25_11.interval(), 60000);
+    EXPECT_EQ(s.WordIntervalMs.toNumber(), 60000);
+    sys->wordCountClicked(6);
+    EXPECT_EQ(s.WordReadCount.toNumber(), 20);
+    // A stored pause no item names still times the repeat, with no item checked; 0 keeps
+    // the interval there is.
+    s.WordIntervalMs = 1500;
+    sys->restoreWordMenus();
+    EXPECT_EQ(sys->Timer25_11.interval(), 1500);
+    EXPECT_EQ(sys->controls().wordPauseChecked, -1);
+    s.WordIntervalMs = 0;
+    sys->restoreWordMenus();
+    EXPECT_EQ(sys->Timer25_11.interval(), 1500);
+}
+
+// Every change of the A-B state is announced for the button, and the window's own disabling
+// (the Alt key) is the sound's record too.
+TEST_F(SoundFixture, ABChangesAreAnnouncedAndTheWindowsDisablingIsKept)
+{
+    openLesson();
+    int changes = 0;
+    QObject::connect(sys.get(), &SoundSystem::abChanged, [&] { ++changes; });
+    s.SenReadCount = 1;
+    sys->SenPlaySound();
+    EXPECT_EQ(changes, 1);
+    sys->abHover();
+    EXPECT_TRUE(sys->controls().abTipVisible);
+    sys->hideAbTip();
+    EXPECT_FALSE(sys->controls().abTipVisible);
+    EXPECT_EQ(sys->controls().abCaption, QStringLiteral("开始点")); // the caption stays
+    sys->hms();
+    sys->setAbEnabled(false);
+    EXPECT_FALSE(sys->controls().abEnabled);
+    const int before = changes;
+    sys->endAB();
+    EXPECT_GT(changes, before);
+    EXPECT_EQ(sys->controls().ABStep, 0);
+    EXPECT_EQ(sys->controls().abCaption, QStringLiteral("A-B"));
+    EXPECT_FALSE(sys->controls().abTipVisible);
 }

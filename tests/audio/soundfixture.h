@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -35,6 +36,8 @@ protected:
             static const char *names[] = {"mci2", "mci3", "wmp1", "wmp2", "wmp1", "wmp2", "wmp1", "wmp2"};
             auto p = std::make_unique<FakePlayer>(&clock, &log, QString::fromLatin1(names[made++ % 8]));
             p->mediaDuration = mediaDuration;
+            p->loadMs = loadMs;
+            players.push_back(p.get());
             return p;
         };
         dev.makeVoice = [this](bool chinese) -> std::unique_ptr<Voice> {
@@ -73,25 +76,30 @@ protected:
             *sys->pauseCode(m.mode) = 80000; // 1.0 x the sentence length
     }
 
-    // Loads the default engine's players and opens the lesson.
+    // Loads the default engine's players and opens the lesson, and lets the recording
+    // load: the stamps of only() and stamp() count from there.
     void openLesson()
     {
         sys->loadVideoForm();
         sys->VoiceSet();
         sys->VoiceOpen();
         sys->applySentenceTiming();
+        clock.advance(loadMs);
+        origin = clock.now();
         log.clear();
     }
 
-    QString stamp(QLatin1String what) const { return QStringLiteral("%1@%2").arg(what).arg(clock.now()); }
-    // The log without lines of the given prefixes (the word player, volumes).
+    QString stamp(QLatin1String what) const { return QStringLiteral("%1@%2").arg(what).arg(clock.now() - origin); }
+    // The lines of the log that start with one of the prefixes, their stamps counted from
+    // the origin.
     QStringList only(const QStringList &prefixes) const
     {
         QStringList out;
         for (const QString &line : log)
             for (const QString &p : prefixes)
                 if (line.startsWith(p)) {
-                    out << line;
+                    const int at = line.lastIndexOf(u'@');
+                    out << line.left(at + 1) + QString::number(line.mid(at + 1).toLongLong() - origin);
                     break;
                 }
         return out;
@@ -105,6 +113,9 @@ protected:
     QString &word = rec.wordCardWord;
     int sentenceCount = 5;
     qint64 mediaDuration = 60000;
+    int loadMs = 20;     // the load time of the fake players
+    qint64 origin = 0;   // virtual time the stamps of only() count from
+    std::vector<FakePlayer *> players; // in the order made
     bool playersAvailable = true;
     int made = 0;
     FakeVoice *en = nullptr;
