@@ -73,15 +73,18 @@ public:
 
     void start()
     {
-        {
+        const QString engine = QtVoice::chooseEngine(QTextToSpeech::availableEngines());
+        // speech-dispatcher gives up when its daemon, started by the first connection, is
+        // slow to come up (a busy machine): the next try finds it running.
+        for (int attempt = 0; !engine.isEmpty() && !m_tts && attempt < 3; ++attempt) {
+            if (attempt > 0)
+                QThread::msleep(1500);
             const QMutexLocker lock(&engineMaking());
-            const QString engine = QtVoice::chooseEngine(QTextToSpeech::availableEngines());
-            if (!engine.isEmpty())
-                m_tts = new QTextToSpeech(engine, this);
-        }
-        if (m_tts && m_tts->state() == QTextToSpeech::Error) {
-            delete m_tts;
-            m_tts = nullptr;
+            m_tts = new QTextToSpeech(engine, this);
+            if (!usable(*m_tts)) {
+                delete m_tts;
+                m_tts = nullptr;
+            }
         }
         if (!m_tts) {
             emit unavailable();
@@ -170,6 +173,16 @@ private:
         QString text;
         quint64 seq;
     };
+
+    // An engine whose default locale (the interface's Chinese) has no voice of its own
+    // reports a configuration error, yet it is connected and speaks once a voice is
+    // chosen, which start() does.
+    static bool usable(const QTextToSpeech &tts)
+    {
+        if (tts.state() != QTextToSpeech::Error)
+            return true;
+        return tts.errorReason() == QTextToSpeech::ErrorReason::Configuration && !tts.availableLocales().isEmpty();
+    }
 
     void speakNext()
     {
