@@ -77,6 +77,7 @@ TEST_F(EngineFlow, TheEngineItemSwitchesBothWaysAndTheMenusFollow)
     EXPECT_TRUE(form->sound()->backupEngine());
     EXPECT_TRUE(form->state().Option3 == true);
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(menus->isItemVisible(QStringLiteral("PlayRate")));
     EXPECT_EQ(form->state().f.toInt(), 1);
 
     // The choice is saved at once: a restart keeps the backup engine.
@@ -94,6 +95,7 @@ TEST_F(EngineFlow, TheEngineItemSwitchesBothWaysAndTheMenusFollow)
     click(option4);
     EXPECT_FALSE(form->sound()->backupEngine());
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(menus->isItemVisible(QStringLiteral("PlayRate")));
     EXPECT_EQ(form->state().PlayEngine.toNumber(), 2);
 
     form.reset();
