@@ -1,5 +1,10 @@
-// How far past a sentence's end the real player is stopped by the read loop's 10 ms
-// watcher, and how long a sentence change takes to sound, over a sample lesson.
+// The read loop on the real Qt player over a sample lesson, two measures per read:
+// - stop past S2: the read loop's 10 ms watcher finds the end of a read on the player's
+//   position; how far that position lies past S2 when the stop is detected (ms of media);
+// - leave S1: the time from the start of a read until the player's position has left S1,
+//   that is until the sentence sounds (ms of wall time).
+// The first read after an open (the media still loading) and the reads of a file that is
+// open already are measured apart.
 #include "realsound.h"
 #include "recordingports.h"
 #include "samplelesson.h"
@@ -29,55 +34,117 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_ReadStopPastS2(benchmark::State &state)
+double worst(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+struct Measures
+{
+    std::vector<double> pastS2, leaveS1;
+};
+
+// One read of the sentence from S1 to S2 on the open file; false when it never sounds or
+// never ends.
+bool readOnce(SoundSystem &sys, Form1State &s, double start, double end, Measures &m, benchmark::State &state)
+{
+    s.S1 = start;
+    s.S2 = end;
+    s.CurrentReadCount = 0;
+    QElapsedTimer t;
+    t.start();
+    sys.SenPlaySound();
+    const qint64 from = qint64(start * 1000);
+    if (!realsound::waitFor([&] { return sys.WindowsMediaPlayer1()->position() > from + 5; }, 8000, 1)) {
+        state.SkipWithError("the player never left S1");
+        return false;
+    }
+    m.leaveS1.push_back(double(t.nsecsElapsed()) / 1e6);
+    const int bound = int((end - start) * 1000) + 8000;
+    if (!realsound::waitFor([&] { return s.CurrentReadCount.toNumber() == 1; }, bound, 1)) {
+        state.SkipWithError("a read never ended");
+        return false;
+    }
+    m.pastS2.push_back((s.GetCurrentPosition.toNumber() - end) * 1000.0);
+    return true;
+}
+
+void report(benchmark::State &state, const Measures &m)
+{
+    state.counters["stop_past_S2_median_ms"] = median(m.pastS2);
+    state.counters["stop_past_S2_worst_ms"] = worst(m.pastS2);
+    state.counters["leave_S1_median_ms"] = median(m.leaveS1);
+    state.counters["leave_S1_worst_ms"] = worst(m.leaveS1);
+    state.counters["reads"] = double(m.pastS2.size());
+}
+
+struct Rig
+{
+    Form1State s;
+    PortRecorder neighbours;
+    SoundSystem sys{s, realsound::mutedQtDevices(), neighbours.ports};
+};
+
+// The first read of a file just opened: every sentence of the lesson in turn, each from a
+// fresh open.
+void BM_FirstReadAfterOpen(benchmark::State &state)
 {
     app();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto sample = SampleLesson::find();
     if (!sample) {
         state.SkipWithError("no sample lesson with a recording");
         return;
     }
-    Form1State s;
-    PortRecorder neighbours;
-    SoundSystem sys(s, realsound::mutedQtDevices(), neighbours.ports);
-    if (!sys.loadVideoForm()) {
+    Rig rig;
+    if (!rig.sys.loadVideoForm()) {
         state.SkipWithError("no player");
         return;
     }
-    realsound::readSentencesOnce(s, sample->soundFile);
-    sys.VoiceSet();
-    sys.VoiceOpen();
-    std::vector<double> overshoot, toSound;
+    realsound::readSentencesOnce(rig.s, sample->soundFile);
+    rig.sys.VoiceSet();
+    Measures m;
     for (auto _ : state) {
         for (const auto &[start, end] : sample->sentences) {
-            s.S1 = start;
-            s.S2 = end;
-            QElapsedTimer t;
-            t.start();
-            sys.SenPlaySound();
-            // Sound: the player runs and its position has left the seek target.
-            const qint64 from = qint64(start * 1000);
-            if (!realsound::waitFor([&] { return sys.WindowsMediaPlayer1()->position() > from + 5; }, 5000, 1)) {
-                state.SkipWithError("the player never started");
+            rig.sys.VoiceClose();
+            rig.sys.VoiceOpen();
+            if (!readOnce(rig.sys, rig.s, start, end, m, state))
                 return;
-            }
-            toSound.push_back(double(t.elapsed()));
-            const int bound = int((end - start) * 1000) + 5000;
-            if (!realsound::waitFor([&] { return s.CurrentReadCount.toNumber() == 1; }, bound, 1)) {
-                state.SkipWithError("a read never ended");
-                return;
-            }
-            overshoot.push_back((s.GetCurrentPosition.toNumber() - end) * 1000.0);
         }
     }
-    state.counters["past_S2_median_ms"] = median(overshoot);
-    state.counters["past_S2_worst_ms"] = overshoot.empty() ? 0 : *std::max_element(overshoot.begin(), overshoot.end());
-    state.counters["to_sound_median_ms"] = median(toSound);
-    state.counters["to_sound_worst_ms"] = toSound.empty() ? 0 : *std::max_element(toSound.begin(), toSound.end());
-    state.counters["sentences"] = double(overshoot.size());
+    report(state, m);
+}
+
+// The reads of a file that is open and loaded: every sentence of the lesson in turn.
+void BM_ReadsOfAnOpenFile(benchmark::State &state)
+{
+    app();
+    const auto sample = SampleLesson::find();
+    if (!sample) {
+        state.SkipWithError("no sample lesson with a recording");
+        return;
+    }
+    Rig rig;
+    if (!rig.sys.loadVideoForm()) {
+        state.SkipWithError("no player");
+        return;
+    }
+    realsound::readSentencesOnce(rig.s, sample->soundFile);
+    rig.sys.VoiceSet();
+    rig.sys.VoiceOpen();
+    Measures warmUp, m;
+    // One read first, so that the file has loaded and learnt its length.
+    const auto &[start0, end0] = sample->sentences.front();
+    if (!readOnce(rig.sys, rig.s, start0, end0, warmUp, state))
+        return;
+    for (auto _ : state) {
+        for (const auto &[start, end] : sample->sentences)
+            if (!readOnce(rig.sys, rig.s, start, end, m, state))
+                return;
+    }
+    report(state, m);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReadStopPastS2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstReadAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadsOfAnOpenFile)->Iterations(1)->Unit(benchmark::kMillisecond);
