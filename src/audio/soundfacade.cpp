@@ -62,13 +62,14 @@ std::unique_ptr<MediaPlayer> SoundSystem::newPlayer()
 {
     if (!m_devices.makePlayer)
         return nullptr;
-    if (m_devices.makePlayersLater)
+    if (m_devices.makePlayersLater && !m_playersMade)
         return std::make_unique<DeferredPlayer>(m_devices.makePlayer);
     return m_devices.makePlayer();
 }
 
 void SoundSystem::makePlayers()
 {
+    m_playersMade = true; // players made from now on (an engine switch) are made at once
     for (MediaPlayer *p : {m_wmp1.get(), m_wmp2.get(), m_mci2.get(), m_mci3.get()})
         if (auto *later = qobject_cast<DeferredPlayer *>(p))
             later->make();

@@ -207,6 +207,7 @@ private:
     qint64 m_readFrom = 0;
     bool m_readMoved = false;
     bool m_toldNoSound = false;
+    bool m_playersMade = false; // makePlayers() has run
     std::unique_ptr<EnglishSpeech> m_form7;
     std::unique_ptr<ChineseSpeech> m_form16;
 };

@@ -1,5 +1,8 @@
 #include "audio/deferredplayer.h"
+#include "audio/soundsystem.h"
 #include "fakeplayer.h"
+#include "recordingports.h"
+#include "state/form1state.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,30 @@ TEST(DeferredPlayer, AMissingFileAndADeviceThatCannotBeMade)
     EXPECT_FALSE(r.player.make());
     EXPECT_EQ(r.errors.size(), 1); // reported, so that the learner hears why nothing sounds
     EXPECT_FALSE(r.player.atEnd());
+}
+
+// The sound's players wait for makePlayers(); players it makes after that (the default
+// engine's, made again by an engine switch) are made at once.
+TEST(DeferredPlayer, TheSoundMakesItsPlayersLaterAndLaterOnesAtOnce)
+{
+    ManualClock clock;
+    PortRecorder neighbours;
+    Form1State s;
+    int made = 0;
+    SoundDevices devices;
+    devices.makePlayersLater = true;
+    devices.makePlayer = [&]() -> std::unique_ptr<MediaPlayer> {
+        ++made;
+        return std::make_unique<FakePlayer>(&clock);
+    };
+    SoundSystem sys(s, std::move(devices), neighbours.ports, &clock);
+    ASSERT_TRUE(sys.loadVideoForm());
+    EXPECT_EQ(made, 0);
+    EXPECT_NE(qobject_cast<DeferredPlayer *>(sys.WindowsMediaPlayer1()), nullptr);
+    sys.makePlayers();
+    EXPECT_EQ(made, 4);
+    sys.unloadVideoForm();
+    ASSERT_TRUE(sys.loadVideoForm());
+    EXPECT_EQ(made, 6);
+    EXPECT_EQ(qobject_cast<DeferredPlayer *>(sys.WindowsMediaPlayer1()), nullptr);
 }
