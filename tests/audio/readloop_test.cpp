@@ -390,6 +390,11 @@ struct BrokenDevice
     bool FakePlayer::*flag;
 };
 
+void PrintTo(const BrokenDevice &d, std::ostream *os)
+{
+    *os << d.what;
+}
+
 class ReadLoopWithoutSound : public SoundFixture, public ::testing::WithParamInterface<BrokenDevice>
 {
 };
