@@ -36,6 +36,7 @@ void TreeView1::build(const CourseTree &tree)
         QTreeWidgetItem *parentItem = node.parent > 0 ? m_items.value(node.parent - 1) : nullptr;
         auto *entry = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
         entry->setText(0, node.text);
+        entry->setToolTip(0, node.text); // a long title is cut at the tree's edge
         entry->setData(0, NodeIndexRole, i);
         entry->setIcon(0, images[qBound(1, node.image, 3) - 1]);
         m_items.append(entry);

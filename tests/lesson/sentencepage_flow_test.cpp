@@ -141,3 +141,12 @@ TEST_F(SentencePageFlow, ChineseToggleAndClickOnTheLine)
     EXPECT_TRUE(m_page->SenChineseLabel()->isVisible());
     EXPECT_EQ(m_page->SenNoteText()->toPlainText(), q(u"一条注释"));
 }
+
+TEST_F(SentencePageFlow, EveryTreeNodeShowsItsWholeTitleAsItsTip)
+{
+    for (int i = 1; i <= m_session->tree().count(); ++i) {
+        QTreeWidgetItem *item = m_tree.item(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->toolTip(0), m_session->tree().node(i).text) << i;
+    }
+}
