@@ -404,6 +404,16 @@ void TextPages::onRecallEvent(const PageEvent &e)
 {
     ensureModel();
     const int mode = effectiveCoverMode(int(m_state.ClickMode.toInt()));
+    if (e.kind == PageEvent::Move && m_recallContent) {
+        // A covered line is clicked open: the pointer says so.
+        bool covered = false;
+        if (e.index >= 1 && e.index <= m_model.AllSenCount) {
+            const SentenceItems &line = m_model.sentence(e.index);
+            covered = (e.target == Target::English && line.englishCovered)
+                      || ((e.target == Target::ChineseText || e.target == Target::ChinesePoint) && line.chineseCovered);
+        }
+        m_recallContent->setCursor(covered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     switch (e.target) {
     case Target::English:
         if (e.kind == PageEvent::Down && e.button == Qt::LeftButton && (mode == 2 || mode == 3))

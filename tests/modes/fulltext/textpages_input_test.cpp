@@ -180,3 +180,18 @@ TEST_F(TextPagesFlow, wheelAndThumbScrollTheText)
     send(QEvent::MouseMove, QPoint(2, -3000), Qt::RightButton);
     EXPECT_DOUBLE_EQ(m_pages->fullTextContentTop(), top);
 }
+
+TEST_F(TextPagesFlow, aCoveredRecallLineShowsTheHandPointer)
+{
+    m_state.ClickMode = 3;
+    open(fixtureLesson());
+    m_entry->PointEnglishChinese();
+    m_state.ModeIndex = 3;
+    const FullTextModel &m = m_pages->model();
+    QWidget *content = m_pages->recallContent();
+    ASSERT_TRUE(m.sentence(2).englishCovered);
+    hover(content, centreOf(m.sentence(2).english));
+    EXPECT_EQ(content->cursor().shape(), Qt::PointingHandCursor);
+    hover(content, QPoint(2, content->height() - 2)); // the background
+    EXPECT_EQ(content->cursor().shape(), Qt::ArrowCursor);
+}
