@@ -6,7 +6,9 @@
 #include "lesson/studylistfile.h"
 #include "platform/richtextstore.h"
 #include "programrig.h"
+#include "core/values.h"
 #include "state/settingstext.h"
+#include "window/themes.h"
 
 #include <QFile>
 
@@ -131,4 +133,13 @@ TEST_F(SettingsRepair, ANewDayClearsTheReviewMarksOfTheOpenBook)
     EXPECT_FALSE(RichText::load(list).text.contains(u'$'));
     form->lessonPages()->session().SaveData(); // the lesson's own save keeps them cleared
     EXPECT_FALSE(RichText::load(list).text.contains(u'$'));
+}
+
+TEST_F(SettingsRepair, AFirstStartCoversTheRecallLinesInTheDefaultThemesColours)
+{
+    auto form = start();
+    const themes::Preset *standard = themes::presetOfItem(0);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(form->state().EnglishCoverColour, values::colourNumber(standard->theme.englishCover));
+    EXPECT_EQ(form->state().ChineseCoverColour, values::colourNumber(standard->theme.chineseCover));
 }

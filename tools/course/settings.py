@@ -8,7 +8,6 @@ lesson 1 of the default course, given by its tree index.
 from __future__ import annotations
 
 WHITE = 255 + 256 * 255 + 65536 * 255
-BLUE = 65536 * 255
 RED = 255
 KEY_SENTENCE_YELLOW = 255 + 256 * 255 + 65536 * 192
 ORANGE = 255 + 256 * 128
@@ -70,7 +69,7 @@ NAMED = {
     101: 14.25, 102: "宋体", 103: 10.5, 104: "新宋体",
     105: ORANGE,     # word mark colour of the word page
     106: 1,          # video zoom step
-    107: BLUE, 108: RED,   # recall page covers
+    107: 240 * 65793, 108: 235 * 65793,   # recall page covers: the default theme's greys
     109: 0,          # online dictionary 0
     110: "名词",     # grammar topic shown first
 }
