@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -85,23 +87,35 @@ struct Rig
     SoundSystem sys{s, realsound::mutedQtDevices(), neighbours.ports};
 };
 
+// The sound on the real player with the sample lesson's sentences read; nullptr (and the
+// benchmark skipped) when the machine has no sample or no player.
+std::unique_ptr<Rig> openRig(benchmark::State &state, std::optional<SampleLesson> &sample)
+{
+    app();
+    sample = SampleLesson::find();
+    if (!sample) {
+        state.SkipWithError("no sample lesson with a recording");
+        return nullptr;
+    }
+    auto rig = std::make_unique<Rig>();
+    if (!rig->sys.loadVideoForm()) {
+        state.SkipWithError("no player");
+        return nullptr;
+    }
+    realsound::readSentencesOnce(rig->s, sample->soundFile);
+    rig->sys.VoiceSet();
+    return rig;
+}
+
 // The first read of a file just opened: every sentence of the lesson in turn, each from a
 // fresh open.
 void BM_FirstReadAfterOpen(benchmark::State &state)
 {
-    app();
-    const auto sample = SampleLesson::find();
-    if (!sample) {
-        state.SkipWithError("no sample lesson with a recording");
+    std::optional<SampleLesson> sample;
+    const std::unique_ptr<Rig> owned = openRig(state, sample);
+    if (!owned)
         return;
-    }
-    Rig rig;
-    if (!rig.sys.loadVideoForm()) {
-        state.SkipWithError("no player");
-        return;
-    }
-    realsound::readSentencesOnce(rig.s, sample->soundFile);
-    rig.sys.VoiceSet();
+    Rig &rig = *owned;
     Measures m;
     for (auto _ : state) {
         for (const auto &[start, end] : sample->sentences) {
@@ -117,19 +131,11 @@ void BM_FirstReadAfterOpen(benchmark::State &state)
 // The reads of a file that is open and loaded: every sentence of the lesson in turn.
 void BM_ReadsOfAnOpenFile(benchmark::State &state)
 {
-    app();
-    const auto sample = SampleLesson::find();
-    if (!sample) {
-        state.SkipWithError("no sample lesson with a recording");
+    std::optional<SampleLesson> sample;
+    const std::unique_ptr<Rig> owned = openRig(state, sample);
+    if (!owned)
         return;
-    }
-    Rig rig;
-    if (!rig.sys.loadVideoForm()) {
-        state.SkipWithError("no player");
-        return;
-    }
-    realsound::readSentencesOnce(rig.s, sample->soundFile);
-    rig.sys.VoiceSet();
+    Rig &rig = *owned;
     rig.sys.VoiceOpen();
     Measures warmUp, m;
     // One read first, so that the file has loaded and learnt its length.

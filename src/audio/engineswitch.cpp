@@ -40,13 +40,6 @@ void SoundSystem::ChangePlayMode()
     emit controlsChanged();
 }
 
-void SoundSystem::engineTipClicked()
-{
-    m_c.Option3 = true;
-    ChangePlayMode();
-    message(QStringLiteral("语音引擎更换完毕"));
-}
-
 void SoundSystem::Option4MouseUp()
 {
     m_c.Option3 = false;

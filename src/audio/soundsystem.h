@@ -140,7 +140,6 @@ public:
     // --- Engine switch --------------------------------------------------------------------
     void ChangePlayMode() override;
     void Option4MouseUp();
-    void engineTipClicked();
 
     // --- For the other subsystems -------------------------------------------------------
     void setTimer(SoundTimer timer, bool on) override;

@@ -12,11 +12,10 @@
 #include "lesson/sentencepage.h"
 #include "lesson/treeview1.h"
 
-#include <QFileInfo>
 
 LessonPages::LessonPages(Form1State &state, const ProgramFolder &folder, AppHub &hub, const Ports &ports,
                          QWidget *window)
-    : QObject(window), m_state(state), m_folder(folder), m_ports(ports)
+    : QObject(window), m_state(state), m_ports(ports)
 {
     m_session = new LessonSession(state, folder, ports, this);
     m_tree = new TreeView1(window);
@@ -46,8 +45,7 @@ void LessonPages::selectNode(int node) { emit m_session->selectNode(node); }
 
 bool LessonPages::lessonFileExists(int lesson) const
 {
-    const auto file = m_folder.resolve(u"\\Book\\"_qs + m_state.CurrentBook + u'\\' + QString::number(lesson) + u".dat"_qs);
-    return file && QFileInfo::exists(*file);
+    return m_session->lessonFileExists(lesson);
 }
 
 bool LessonPages::IsVideoBook() const

@@ -64,7 +64,6 @@ public:
 
 private:
     Form1State &m_state;
-    const ProgramFolder &m_folder;
     const Ports &m_ports;
     LessonSession *m_session;
     TreeView1 *m_tree;

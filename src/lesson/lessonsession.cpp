@@ -242,7 +242,12 @@ void LessonSession::treeNodeClicked(int index)
 
 bool LessonSession::lessonFileExists() const
 {
-    return fileExists(lessonFilePath(m_state.CurrentBook, lessonNumber()));
+    return lessonFileExists(lessonNumber());
+}
+
+bool LessonSession::lessonFileExists(int lesson) const
+{
+    return fileExists(lessonFilePath(m_state.CurrentBook, lesson));
 }
 
 void LessonSession::msx()

@@ -77,6 +77,8 @@ public:
     void IntoBackLesson();
     void CommandCaption();
     bool lessonFileExists() const;
+    // Lesson n of the open book has its file.
+    bool lessonFileExists(int lesson) const;
 
     // --- The current sentence ---------------------------------------------------------------
     void LoadSentence();
