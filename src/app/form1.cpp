@@ -11,6 +11,7 @@
 #include "core/vbtimer.h"
 #include "window/contextmenuguard.h"
 #include "dictionary/wordpictureform.h"
+#include "dictionary/wordtable.h"
 #include "lesson/coursetree.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
@@ -94,6 +95,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     setWindowTitle(QStringLiteral("Talvenor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(1000, 700);
+    m_wordTable = std::make_unique<WordTable>(m_state, m_folder);
 
     m_winTimer = new VbTimer(this);
     m_winTimer->setInterval(10);

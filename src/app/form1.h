@@ -22,6 +22,7 @@ class Form4;
 class Form6;
 class Form15;
 class WordPictureForm;
+class WordTable;
 class VideoForm;
 class VbTimer;
 class SoundSystem;
@@ -54,6 +55,8 @@ public:
     Form1State &state() { return m_state; }
     AppHub &hub() { return m_hub; }
     const ProgramFolder &folder() const { return m_folder; }
+    // The offline word table (\SETTING\lib.dll) with its index; Form4's load fills it.
+    WordTable &wordTable() { return *m_wordTable; }
     // Every subsystem, as the others reach it.
     const Ports &ports() const { return m_ports; }
     Form2 *form2() const;
@@ -159,6 +162,7 @@ private:
     fulltext::TextPages *m_textPages = nullptr;
     std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
     std::unique_ptr<InterfaceSound> m_interfaceSound;
+    std::unique_ptr<WordTable> m_wordTable;
     QPointer<Form2> m_form2;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;

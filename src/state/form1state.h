@@ -150,6 +150,9 @@ struct Form1State
 
     // --- Word data and the word card ----------------------------------------------------
     Variant WordData;           // the offline word table (\SETTING\lib.dll)
+    Variant WordFindPos = 0;    // 1-based "$" opening the entry last found, 0 none
+    Variant WordFindEnd = 0;    // 1-based "$" closing it
+    Variant LastFindWord;       // the word the previous current-word lookup took
     bool WordEditMode = false;
     bool ski = false;
     bool MenuWordSen = false;
