@@ -26,6 +26,8 @@ public:
     void SetAllKeyWord() override {}
     void SetSenKeyWord() override {}
     void SetWordLevel() override {}
+    void nsk() override {}
+    void SetListLevel() override {}
     void SetWordCommand() override {}
     void SetCnTop() override {}
     void IntoWordMode() override {}

@@ -7,3 +7,11 @@ Form4::Form4(QWidget *parent)
 }
 
 Form4::~Form4() = default;
+
+QStringList Form4::load(const ProgramFolder &folder, WordTable &table)
+{
+    if (m_loaded)
+        return {};
+    m_loaded = true;
+    return m_lists.load(folder, table);
+}

@@ -12,6 +12,10 @@ public:
     virtual void SetAllKeyWord() = 0;
     virtual void SetSenKeyWord() = 0;
     virtual void SetWordLevel() = 0;
+    // The grades of CurrentWordCut into the word card's related rows (shows nothing).
+    virtual void nsk() = 0;
+    // The new-word list's level panel from the grades SetWordLevel left.
+    virtual void SetListLevel() = 0;
     virtual void SetWordCommand() = 0;
     virtual void SetCnTop() = 0;
     // The word-browse page (mode 6).

@@ -283,6 +283,8 @@ public:
     void SetAllKeyWord() override { r.call(QStringLiteral("SetAllKeyWord")); }
     void SetSenKeyWord() override { r.call(QStringLiteral("SetSenKeyWord")); }
     void SetWordLevel() override { r.call(QStringLiteral("SetWordLevel")); }
+    void nsk() override { r.call(QStringLiteral("nsk")); }
+    void SetListLevel() override { r.call(QStringLiteral("SetListLevel")); }
     void SetWordCommand() override { r.call(QStringLiteral("SetWordCommand")); }
     void SetCnTop() override { r.call(QStringLiteral("SetCnTop")); }
     void IntoWordMode() override { r.call(QStringLiteral("IntoWordMode")); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "words/wordlevels.h"
+#include "words/wordsport.h"
+
+#include <functional>
+
+class Controls;
+struct Form1State;
+struct Ports;
+
+// The words subsystem as the others reach it: levels and exam lists with their explanations.
+// The new-word lists, the word page and the new-word selector come with their own pages.
+class Words final : public WordsPort
+{
+public:
+    // controls: the main window's controls (there once the mode pages exist); lists: Form4's.
+    Words(Form1State &state, const Ports &ports, std::function<Controls &()> controls,
+          std::function<const WordLists &()> lists, WordLevels::PictureSetter picture);
+
+    void LoadWordList() override {}   // the new-word list: with its page
+    void ListMode() override {}       // the new-word list: with its page
+    void SetWordTop() override {}     // the new-word list: with its page
+    void SetAllKeyWord() override {}  // new-word marks: with their pages
+    void SetSenKeyWord() override {}  // new-word marks: with their pages
+    void SetWordLevel() override;
+    void nsk() override;
+    void SetListLevel() override;
+    void SetWordCommand() override {} // the word page: with its page
+    void SetCnTop() override {}       // the word page: with its page
+    void IntoWordMode() override {}   // the word page: with its page
+    void IntoRecord() override {}     // the word page: with its page
+    void WordView() override {}       // the word page: with its page
+    void WordNextSen() override {}    // the word page: with its page
+    void WordFrist() override {}      // the word page: with its page
+    void WordInLesson() override {}   // the new-word list: with its page
+    void nextWordUnread() override {} // the word page: with its page
+    void clearWordPageBox() override {}        // the word page: with its page
+    void firstNewWordOfLesson() override {}    // the word page: with its page
+    void showWordReading(bool) override {}     // the word page: with its page
+    void pressReadIcon(bool) override {}       // the word page: with its page
+    void skl() override;
+    void msl() override;
+    void WordHelp() override {}       // the word page: with its page
+    void showForm18() override {}     // the new-word selector: with its window
+
+private:
+    WordLevels &levels();
+
+    Form1State &m_s;
+    const Ports &m_ports;
+    std::function<Controls &()> m_controls;
+    std::function<const WordLists &()> m_lists;
+    WordLevels::PictureSetter m_picture;
+    std::unique_ptr<WordLevels> m_levels;
+};
