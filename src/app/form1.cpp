@@ -29,6 +29,7 @@
 #include "video/videoform.h"
 #include "window/windowsubsystem.h"
 #include "words/form4.h"
+#include "words/words.h"
 
 #include <QApplication>
 #include <cmath>
@@ -40,6 +41,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -142,7 +144,14 @@ void Form1::fillNullPorts()
 {
     m_ports.app = this;
     m_ports.menus = &m_menusEntry;
-    m_ports.words = &m_nullWords;
+    m_words = std::make_unique<Words>(
+        m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); },
+        [this]() -> const WordLists & {
+            static const WordLists none;
+            return m_form4 ? m_form4->lists() : none;
+        },
+        [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
+    m_ports.words = m_words.get();
     m_ports.dictionary = &m_nullDictionary;
     m_ports.hints = &m_nullHints;
     m_ports.dictation = &m_nullDictation;
@@ -323,7 +332,32 @@ Form2 *Form1::ensureForm2()
     return m_form2;
 }
 
-Form4 *Form1::ensureForm4() { return ensureWindow(m_form4, this); }
+// Its load reads the word lists and the word table, once, before the first lesson opens.
+Form4 *Form1::ensureForm4()
+{
+    if (!m_form4) {
+        m_form4 = new Form4(this);
+        m_form4->load(m_folder, *m_wordTable);
+    }
+    return m_form4;
+}
+
+// A level picture into an image control, which takes the picture's size; an empty path
+// removes the picture and keeps the size.
+void Form1::setLevelPicture(const QString &control, const QString &programPath)
+{
+    auto *label = qobject_cast<QLabel *>(m_windowFrame ? m_windowFrame->controls().find(control) : nullptr);
+    if (!label)
+        return;
+    if (programPath.isEmpty()) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    const QPixmap picture(m_folder.resolve(programPath).value_or(QString()));
+    label->setPixmap(picture);
+    if (!picture.isNull())
+        label->resize(picture.size());
+}
 Form15 *Form1::ensureForm15() { return ensureWindow(m_form15, this); }
 WordPictureForm *Form1::ensureWordPictureForm() { return ensureWindow(m_wordPicture, this); }
 Form6 *Form1::ensureForm6() { return ensureWindow(m_form6, this); }

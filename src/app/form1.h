@@ -23,6 +23,7 @@ class Form6;
 class Form15;
 class WordPictureForm;
 class WordTable;
+class Words;
 class VideoForm;
 class VbTimer;
 class SoundSystem;
@@ -57,6 +58,8 @@ public:
     const ProgramFolder &folder() const { return m_folder; }
     // The offline word table (\SETTING\lib.dll) with its index; Form4's load fills it.
     WordTable &wordTable() { return *m_wordTable; }
+    // Levels and exam lists with their explanations (WordsPort).
+    Words *words() const { return m_words.get(); }
     // Every subsystem, as the others reach it.
     const Ports &ports() const { return m_ports; }
     Form2 *form2() const;
@@ -131,13 +134,13 @@ private:
     void createModes(ManualClock *clock);
     void createTextPages();
     void fillNullPorts();
+    void setLevelPicture(const QString &control, const QString &programPath);
 
     Form1State m_state;
     AppHub m_hub;
     ProgramFolder m_folder;
     Ports m_ports;
     MenusEntry m_menusEntry;
-    NullWords m_nullWords;
     NullDictionary m_nullDictionary;
     NullHints m_nullHints;
     NullDictation m_nullDictation;
@@ -163,6 +166,7 @@ private:
     std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;
+    std::unique_ptr<Words> m_words;
     QPointer<Form2> m_form2;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;

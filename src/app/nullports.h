@@ -4,7 +4,6 @@
 // a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
 // that lands implements its port and its null class goes.
 
-#include "words/wordsport.h"
 #include "dictionary/dictionaryport.h"
 #include "modes/hints/hintsport.h"
 #include "modes/dictation/dictationport.h"
@@ -16,36 +15,6 @@
 #include "authoring/editorsport.h"
 #include "download/downloadport.h"
 #include "tutorials/tutorialsport.h"
-
-class NullWords final : public WordsPort
-{
-public:
-    void LoadWordList() override {}
-    void ListMode() override {}
-    void SetWordTop() override {}
-    void SetAllKeyWord() override {}
-    void SetSenKeyWord() override {}
-    void SetWordLevel() override {}
-    void nsk() override {}
-    void SetListLevel() override {}
-    void SetWordCommand() override {}
-    void SetCnTop() override {}
-    void IntoWordMode() override {}
-    void IntoRecord() override {}
-    void WordView() override {}
-    void WordNextSen() override {}
-    void WordFrist() override {}
-    void WordInLesson() override {}
-    void nextWordUnread() override {}
-    void clearWordPageBox() override {}
-    void firstNewWordOfLesson() override {}
-    void showWordReading(bool) override {}
-    void pressReadIcon(bool) override {}
-    void skl() override {}
-    void msl() override {}
-    void WordHelp() override {}
-    void showForm18() override {}
-};
 
 class NullDictionary final : public DictionaryPort
 {
