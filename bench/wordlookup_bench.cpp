@@ -5,9 +5,11 @@
 // order) and misses (lesson words that miss, and lesson words with "qx" appended). An
 // inflected lookup is the word, then its candidates until one hits.
 //
-// Per benchmark: items are lookups; the counters give the median and 90th percentile of one
-// lookup in microseconds (each word timed alone), and on the index benchmarks the speed-up
-// over the scan (ratio of the medians). BM_IndexMemory gives what the index adds to the heap.
+// Per benchmark (argument 0 hits, 1 inflected, 2 misses, 3 all of them): items are lookups;
+// the counters give the median and 90th percentile of one lookup in microseconds (each word
+// timed alone), and on the index benchmarks the speed-up over the scan (ratio of the
+// medians). BM_IndexEntry is a hit with the entry's texts taken out; BM_IndexMemory gives
+// what the index adds to the heap, BM_BuildIndex the time to build it at start-up.
 #include "dictionary/inflection.h"
 #include "dictionary/wordtable.h"
 #include "lesson/lessonfile.h"
@@ -89,20 +91,24 @@ Fixture &fixture()
     return f;
 }
 
-// One lookup the card makes: the word, then for a miss the inflection candidates.
+// One lookup the card makes: where the word's entry is, then for a miss where the first
+// inflection candidate's entry is. Both sides find positions, as the search does.
 bool indexLookup(const WordTable &table, const QString &word)
 {
-    if (table.find(word))
+    if (table.locate(word) >= 0)
         return true;
-    return inflection::findWinWord(table, word).found;
+    for (const QString &c : inflection::candidates(word, inflection::Order::Card))
+        if (table.locate(c) >= 0)
+            return true;
+    return false;
 }
 
 bool scanLookup(const QString &text, const QString &word)
 {
-    if (WordTable::scan(text, word))
+    if (WordTable::scanPosition(text, word) >= 0)
         return true;
     for (const QString &c : inflection::candidates(word, inflection::Order::Card))
-        if (WordTable::scan(text, c))
+        if (WordTable::scanPosition(text, c) >= 0)
             return true;
     return false;
 }
@@ -131,14 +137,18 @@ double quantile(const std::vector<double> &sorted, double q)
 const QStringList &category(int which)
 {
     Fixture &f = fixture();
-    return which == 0 ? f.hits : which == 1 ? f.inflected : f.misses;
+    static const QStringList all = f.hits + f.inflected + f.misses;
+    return which == 0 ? f.hits : which == 1 ? f.inflected : which == 2 ? f.misses : all;
 }
 
-const char *categoryName(int which) { return which == 0 ? "hit" : which == 1 ? "inflected" : "miss"; }
+const char *categoryName(int which)
+{
+    return which == 0 ? "hit" : which == 1 ? "inflected" : which == 2 ? "miss" : "all";
+}
 
 double scanMedian(int which)
 {
-    static double medians[3] = {-1, -1, -1};
+    static double medians[4] = {-1, -1, -1, -1};
     if (medians[which] < 0) {
         const Fixture &f = fixture();
         medians[which] = quantile(perWordMicros(category(which), [&](const QString &w) { return scanLookup(f.text, w); }, 1), 0.5);
@@ -188,6 +198,23 @@ void BM_Index(benchmark::State &state)
     state.SetLabel(categoryName(which));
 }
 
+// A hit with its entry's fields taken out (what the card shows).
+void BM_IndexEntry(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (f.hits.isEmpty()) {
+        state.SkipWithError("no installed word table (run scripts/setup)");
+        return;
+    }
+    for (auto _ : state)
+        for (const QString &w : f.hits)
+            benchmark::DoNotOptimize(f.table.find(w));
+    state.SetItemsProcessed(state.iterations() * f.hits.size());
+    const auto each = perWordMicros(f.hits, [&](const QString &w) { return f.table.find(w).has_value(); }, 200);
+    state.counters["median_us"] = quantile(each, 0.5);
+    state.counters["p90_us"] = quantile(each, 0.9);
+}
+
 // The heap the index adds over the text (measured around building it), and its own estimate.
 void BM_IndexMemory(benchmark::State &state)
 {
@@ -227,7 +254,8 @@ void BM_BuildIndex(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Scan)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Index)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Index)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IndexEntry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);

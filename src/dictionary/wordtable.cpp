@@ -39,6 +39,30 @@ std::optional<WordEntry> parseAt(const QString &text, qsizetype start)
     return e;
 }
 
+// A hash of the word with each character case-folded as the case-insensitive comparison does,
+// so that words that compare equal hash alike.
+quint64 foldedHash(QStringView word)
+{
+    quint64 h = 1469598103934665603ull;
+    const auto mix = [&h](char32_t c) {
+        h ^= c;
+        h *= 1099511628211ull;
+    };
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            mix(QChar::toCaseFolded(QChar::surrogateToUcs4(c, word[i + 1])));
+            ++i;
+        } else {
+            mix(QChar::toCaseFolded(c.unicode()));
+        }
+    }
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 32;
+    return h;
+}
+
 bool hasLoneSurrogate(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -109,41 +133,103 @@ void WordTable::syncFromState() const
 
 void WordTable::rebuild() const
 {
-    m_index.clear();
+    m_slots.assign(1024, Slot{});
+    m_indexed = 0;
     const QString &t = m_text;
     qsizetype p = t.indexOf(u'$');
     while (p >= 0) {
         const qsizetype next = t.indexOf(u'$', p + 1);
         const qsizetype limit = next < 0 ? t.size() : next;
         const qsizetype open = t.indexOf(u'[', p + 1);
-        if (open >= 0 && open < limit) {
-            QString key = QStringView(t).mid(p + 1, open - p - 1).toString().toCaseFolded();
-            if (!m_index.contains(key)) // the first entry of a headword wins
-                m_index.insert(std::move(key), p);
-        }
+        if (open >= 0 && open < limit)
+            indexEntry(p, open - p - 1);
         p = next;
     }
 }
 
-std::optional<WordEntry> WordTable::scan(const QString &text, QStringView word)
+bool WordTable::headwordIs(qsizetype start, QStringView word) const
+{
+    const qsizetype end = start + 1 + word.size();
+    return end < m_text.size() && m_text.at(end) == u'['
+           && QStringView(m_text).mid(start + 1, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+void WordTable::indexEntry(qsizetype start, qsizetype headLength) const
+{
+    if ((m_indexed + 1) * 4 > qsizetype(m_slots.size()) * 3)
+        growIndex();
+    const QStringView head = QStringView(m_text).mid(start + 1, headLength);
+    const quint64 h = foldedHash(head);
+    const quint32 tag = quint32(h >> 32);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+        Slot &slot = m_slots[i];
+        if (slot.start == 0) {
+            slot = {tag, quint32(start + 1)};
+            ++m_indexed;
+            return;
+        }
+        if (slot.tag == tag && headwordIs(qsizetype(slot.start) - 1, head))
+            return; // the first entry of a headword wins
+    }
+}
+
+void WordTable::growIndex() const
+{
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.size() * 2, Slot{});
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.start == 0)
+            continue;
+        const qsizetype start = qsizetype(slot.start) - 1;
+        const qsizetype open = m_text.indexOf(u'[', start + 1);
+        const quint64 h = foldedHash(QStringView(m_text).mid(start + 1, open - start - 1));
+        size_t i = size_t(h) & mask;
+        while (m_slots[i].start != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+qsizetype WordTable::scanPosition(const QString &text, QStringView word)
 {
     const QString key = QLatin1Char('$') + word.toString() + QLatin1Char('[');
-    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    return text.indexOf(key, 0, Qt::CaseInsensitive);
+}
+
+std::optional<WordEntry> WordTable::scan(const QString &text, QStringView word)
+{
+    const qsizetype at = scanPosition(text, word);
     if (at < 0)
         return std::nullopt;
     return parseAt(text, at);
 }
 
-std::optional<WordEntry> WordTable::find(QStringView word) const
+qsizetype WordTable::locate(QStringView word) const
 {
     syncFromState();
     // A word holding "$" or "[" can match across the delimiters: only a scan answers it.
     if (word.contains(u'$') || word.contains(u'['))
-        return scan(m_text, word);
-    const auto it = m_index.constFind(word.toString().toCaseFolded());
-    if (it == m_index.constEnd())
+        return scanPosition(m_text, word);
+    const quint64 h = foldedHash(word);
+    const quint32 tag = quint32(h >> 32);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_slots[i];
+        if (slot.start == 0)
+            return -1;
+        if (slot.tag == tag && headwordIs(qsizetype(slot.start) - 1, word))
+            return qsizetype(slot.start) - 1;
+    }
+}
+
+std::optional<WordEntry> WordTable::find(QStringView word) const
+{
+    const qsizetype at = locate(word);
+    if (at < 0)
         return std::nullopt;
-    return parseAt(m_text, it.value());
+    return parseAt(m_text, at);
 }
 
 std::optional<WordEntry> WordTable::entryAt(qsizetype start) const
@@ -187,9 +273,7 @@ LookupResult WordTable::lookupOrAdd(const QString &word)
     text += word + QStringLiteral("[]") + wordtable::noMeaning() + u'$';
     m_text = std::move(text);
     m_state.WordData = m_text;
-    const QString key = word.toCaseFolded();
-    if (!m_index.contains(key))
-        m_index.insert(key, start);
+    indexEntry(start, word.size());
     result.entry = parseAt(m_text, start);
     result.added = true;
     const EditResult saved = save();
@@ -232,9 +316,9 @@ EditResult WordTable::replaceEntry(const WordEntry &opened, const QString &phone
     m_text = std::move(text);
     m_state.WordData = m_text;
     if (delta != 0) {
-        for (auto it = m_index.begin(); it != m_index.end(); ++it)
-            if (it.value() > opened.start)
-                it.value() += delta;
+        for (Slot &slot : m_slots)
+            if (slot.start != 0 && qsizetype(slot.start) - 1 > opened.start)
+                slot.start = quint32(qsizetype(slot.start) + delta);
     }
     result.ok = true;
     const EditResult saved = save();
@@ -269,18 +353,13 @@ QString WordTable::filePath() const { return m_folder.resolve(kFile).value_or(QS
 qsizetype WordTable::indexedWords() const
 {
     syncFromState();
-    return m_index.size();
+    return m_indexed;
 }
 
 qsizetype WordTable::indexBytes() const
 {
     syncFromState();
-    // Keys (the folded copies: header and characters), values, and the table's nodes and spans.
-    qsizetype bytes = 0;
-    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it)
-        bytes += qsizetype(sizeof(QString) + sizeof(qsizetype)) + 16 + it.key().capacity() * 2 + 2;
-    bytes += qsizetype(m_index.capacity()) * 2; // span offsets, one byte per bucket plus slack
-    return bytes;
+    return qsizetype(m_slots.capacity() * sizeof(Slot));
 }
 
 QString WordTable::normaliseMeaning(const QString &boxText)

@@ -3,7 +3,7 @@
 // The offline word table (\SETTING\lib.dll): "$" then entries each followed by "$"; an entry
 // is headword "[" phonetic "]" meaning. A word's entry is the first one whose headword equals
 // the word without regard to letter case; a hash of the case-folded headwords, built when the
-// text is set, answers that without scanning the text.
+// text is set, answers that without scanning the text (and without allocating).
 //
 // Usage (one WordTable lives for the run: Form1::wordTable(), filled by Form4's load):
 //
@@ -27,11 +27,11 @@
 
 #include "platform/fileresult.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 class ProgramFolder;
 struct Form1State;
@@ -85,8 +85,11 @@ public:
 
     // The first entry whose headword is word, letter case aside ("$" + word + "[").
     std::optional<WordEntry> find(QStringView word) const;
-    // The same answer by scanning the whole text (the reference for tests and benchmarks).
+    // Where that entry starts (its "$"), -1 when there is none.
+    qsizetype locate(QStringView word) const;
+    // The same answers by scanning the whole text (the reference for tests and benchmarks).
     static std::optional<WordEntry> scan(const QString &text, QStringView word);
+    static qsizetype scanPosition(const QString &text, QStringView word);
     // The entry that starts at a "$" (start as in WordEntry), or nullopt when none does.
     std::optional<WordEntry> entryAt(qsizetype start) const;
 
@@ -118,14 +121,26 @@ public:
     static bool encodable(const QString &text);
 
 private:
+    // One slot of the open-addressing index: the headword's hash and where its entry starts.
+    struct Slot
+    {
+        quint32 tag = 0;
+        quint32 start = 0; // the entry's "$" + 1; 0 marks an empty slot
+    };
+
     void syncFromState() const;
     void rebuild() const;
     void setOwnText(QString text);
+    // Adds the entry at start unless an entry of the same headword is indexed already.
+    void indexEntry(qsizetype start, qsizetype headLength) const;
+    void growIndex() const;
+    bool headwordIs(qsizetype start, QStringView word) const;
 
     Form1State &m_state;
     const ProgramFolder &m_folder;
     mutable QString m_text;
-    mutable QHash<QString, qsizetype> m_index; // folded headword -> start of its first entry
+    mutable std::vector<Slot> m_slots; // start + 1 of the first entry per folded headword
+    mutable qsizetype m_indexed = 0;
 };
 
 // The result of the lookup of the current word.
