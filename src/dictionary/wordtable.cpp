@@ -260,9 +260,12 @@ LookupResult WordTable::lookupOrAdd(const QString &word)
     result.entry = find(word);
     if (result.entry)
         return result;
+    // A number or a stray sign is no word to add, and nothing to tell the learner about; a
+    // word the file cannot hold is.
     QString why;
     if (!mayAdd(word, &why)) {
-        result.message = why;
+        if (!encodable(word))
+            result.message = why;
         return result;
     }
     // Keep the form: the text begins with "$" and every entry is closed by one.

@@ -15,7 +15,7 @@
 //   // in; WordFindPos, WordFindEnd, WordMid, LastFindWord out; a miss appends and saves):
 //   const CurrentWordLookup r = wordtable::findCurrentWord(state, table);
 //   if (r.searched) { fill the card from r.headword / r.phonetic / r.meaning; }
-//   if (!r.message.isEmpty()) { tell the learner (a refused word, a failed save) }
+//   if (!r.message.isEmpty()) { tell the learner (a word the file cannot hold, a failed save) }
 //   if (r.countStudy) { WordStudyAdd }
 //
 //   // Entry edits from the card: pass the entry as it was when the card was opened.
@@ -67,7 +67,7 @@ struct LookupResult
     std::optional<WordEntry> entry; // found, or the entry just added
     bool added = false;             // the word had no entry and now has one
     bool saved = true;              // the file holds the table (false after a failed write)
-    QString message;                // empty, or why the word was not added / not saved
+    QString message;                // a word the code page cannot hold, or a failed write; empty else
 };
 
 class WordTable final
@@ -153,7 +153,7 @@ struct CurrentWordLookup
     QString phonetic;       // empty on a miss
     QString meaning;        // "暂无解释" on a miss
     bool countStudy = false;// word browse and fill-in count a study of the word on every call
-    QString message;        // a refused addition or a failed save, for the learner
+    QString message;        // a word the file cannot hold or a failed save, for the learner
 };
 
 namespace wordtable {

@@ -12,7 +12,9 @@ public:
     virtual void SetAllKeyWord() = 0;
     virtual void SetSenKeyWord() = 0;
     virtual void SetWordLevel() = 0;
-    // The grades of CurrentWordCut into the word card's related rows (shows nothing).
+    // The grades of CurrentWordCut into the word card's three related rows; shows nothing: the
+    // card's press handler then shows the pressed row's star IconImage(61 + r) and tag box
+    // Picture7(r) (r = 0..2).
     virtual void nsk() = 0;
     // The new-word list's level panel from the grades SetWordLevel left.
     virtual void SetListLevel() = 0;

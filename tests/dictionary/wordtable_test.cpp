@@ -195,8 +195,11 @@ TEST_F(WordTableTest, OnlyTrimmedWordsStartingWithALetterAreAdded)
         const LookupResult r = table.lookupOrAdd(word);
         EXPECT_FALSE(r.added);
         EXPECT_FALSE(r.entry.has_value());
-        EXPECT_FALSE(r.message.isEmpty());
-        EXPECT_FALSE(WordTable::mayAdd(word));
+        QString why;
+        EXPECT_FALSE(WordTable::mayAdd(word, &why));
+        EXPECT_FALSE(why.isEmpty());
+        // Only a word the code page cannot hold is worth a message; a number is just no word.
+        EXPECT_EQ(r.message.isEmpty(), WordTable::encodable(word));
     }
     EXPECT_EQ(readLib(), kTable);
     EXPECT_EQ(m_state.WordData.toText(), kTable);
@@ -367,13 +370,18 @@ TEST_F(WordTableTest, TheCurrentWordLookupSetsTheSharedState)
     EXPECT_EQ(m_state.WordFindPos.toInt(), 0);
     EXPECT_EQ(m_state.WordMid.toText(), QStringLiteral("$apple[ˈæpl]n.苹果"));
 
-    // A refused word: shown as a miss, not added, with the reason.
+    // A refused word: shown as a miss, not added, without a message.
     m_state.CurrentWord = QStringLiteral("2nd");
     r = wordtable::findCurrentWord(m_state, table);
     EXPECT_TRUE(r.searched);
     EXPECT_FALSE(r.added);
     EXPECT_EQ(r.headword, QStringLiteral("2nd"));
     EXPECT_EQ(r.meaning, QStringLiteral("暂无解释"));
+    EXPECT_TRUE(r.message.isEmpty());
+    // A word the file cannot hold: refused, and the learner is told.
+    m_state.CurrentWord = QStringLiteral("ab") + QChar(0xD801);
+    r = wordtable::findCurrentWord(m_state, table);
+    EXPECT_FALSE(r.added);
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_FALSE(readLib().contains(QStringLiteral("2nd")));
 }
