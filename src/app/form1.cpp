@@ -133,11 +133,21 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { saveOnce(); });
+                [this](QSessionManager &) {
+                    m_ports.lesson->finishEdits();
+                    saveOnce();
+                });
     }
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The pages are destroyed after the state they show: an edit still open is written back
+    // now, and no focus change reaches them later.
+    m_ports.lesson->finishEdits();
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+}
 
 // The subsystems that are not built yet answer by their null classes.
 void Form1::fillNullPorts()
@@ -178,7 +188,7 @@ void Form1::createModes(ManualClock *clock)
     m_modes = new ModesHost(m_state, m_windowFrame->controls(), this, m_ports, &m_hub, clock, this);
     m_ports.modes = m_modes;
     m_modes->controls().menuItem = [this](QStringView item) -> QAction * {
-        const auto [name, index] = ModesHost::menuItemName(item);
+        const auto [name, index] = menus::itemName(item);
         return m_form2 ? m_form2->item(name, index) : nullptr;
     };
     // One timer per element: the sound system keeps the word and sentence loops of word
@@ -264,6 +274,7 @@ void Form1::saveOnce()
 
 void Form1::ExitCommand_Click()
 {
+    m_ports.lesson->finishEdits();
     saveOnce();
     m_exiting = true;
     emit m_hub.exiting();

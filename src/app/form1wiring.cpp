@@ -247,7 +247,10 @@ void Form1Wiring::connectMenus(Form2 &menus)
     connect(&menus, &QObject::destroyed, this, [this] { m_menus = nullptr; });
     // A right click on the sentence page opens the menu holder's menu of the page, with
     // its read counts, pauses and speeds.
-    m_form.lessonPages()->SenModePicture()->setSettingsMenu(menus.topMenu(QStringLiteral("SenModeSet")));
+    SentencePage *page = m_form.lessonPages()->SenModePicture();
+    page->setSettingsMenu(menus.topMenu(QStringLiteral("SenModeSet")));
+    // A right press on "播放" opens the speed menu (with the default engine only).
+    connect(page, &SentencePage::playRightPressed, &menus, [&menus] { menus.popupSpeedMenu(2); });
     drawChineseCaption();
 }
 

@@ -3,6 +3,7 @@
 #include "menus/form2.h"
 #include "menus/optionmenu.h"
 
+#include <QAction>
 #include <QCursor>
 
 bool MenusEntry::checked(QStringView item, int index) const
@@ -15,6 +16,20 @@ void MenusEntry::setChecked(QStringView item, int index, bool on)
 {
     if (Form2 *m = m_holder())
         m->setChecked(item.toString(), index, on);
+}
+
+bool MenusEntry::isVisible(QStringView item, int index) const
+{
+    Form2 *m = m_holder();
+    QAction *a = m ? m->item(item.toString(), index) : nullptr;
+    return a && a->isVisible();
+}
+
+bool MenusEntry::isEnabled(QStringView item, int index) const
+{
+    Form2 *m = m_holder();
+    QAction *a = m ? m->item(item.toString(), index) : nullptr;
+    return a && a->isEnabled();
 }
 
 void MenusEntry::setVisible(QStringView item, int index, bool on)

@@ -15,6 +15,8 @@ public:
 
     bool checked(QStringView item, int index = -1) const override;
     void setChecked(QStringView item, int index, bool on) override;
+    bool isVisible(QStringView item, int index = -1) const override;
+    bool isEnabled(QStringView item, int index = -1) const override;
     void setVisible(QStringView item, int index, bool on) override;
     void setEnabled(QStringView item, int index, bool on) override;
     void setCaption(QStringView item, int index, const QString &caption) override;

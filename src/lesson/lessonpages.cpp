@@ -69,6 +69,7 @@ void LessonPages::SenBegainCommand_Click() { m_session->SenBegainCommand_Click()
 void LessonPages::CommandCaption() { m_session->CommandCaption(); }
 void LessonPages::SenStudyAdd() { m_session->SenStudyAdd(); }
 void LessonPages::showSentenceNote() { m_session->showSentenceNote(); }
+void LessonPages::finishEdits() { m_session->finishEdits(); }
 void LessonPages::reflowSentenceWords() { m_page->ReflowSentenceWords(); }
 QString LessonPages::BasicLabel(int i) const { return m_session->BasicLabel(i); }
 void LessonPages::setBasicLabel(int i, const QString &record) { m_session->setBasicLabel(i, record); }
@@ -85,6 +86,12 @@ QString LessonPages::senEnglishText() const
 QString LessonPages::senChineseText() const
 {
     return m_session->controls().caption(QStringLiteral("SenChineseLabel"));
+}
+
+QString LessonPages::senWordText(int k) const
+{
+    const SentenceWords &words = m_session->words();
+    return k >= 1 && k <= words.SenWordCount && k < words.size() ? words.SenWordLabel[k].text : QString();
 }
 
 double LessonPages::lastSentenceEnd() const

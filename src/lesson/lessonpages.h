@@ -44,6 +44,7 @@ public:
     void CommandCaption() override;
     void SenStudyAdd() override;
     void showSentenceNote() override;
+    void finishEdits() override;
     void reflowSentenceWords() override;
     QString BasicLabel(int i) const override;
     void setBasicLabel(int i, const QString &record) override;
@@ -53,6 +54,7 @@ public:
     void setCurrentRecord(const QString &record) override;
     QString senEnglishText() const override;
     QString senChineseText() const override;
+    QString senWordText(int k) const override;
     double lastSentenceEnd() const override;
 
     // Builds the tree from the built-in catalogue and the book lists (start-up, bkw).

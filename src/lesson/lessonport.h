@@ -34,6 +34,8 @@ public:
     virtual void SenStudyAdd() = 0;
     // The sentence page's note box with its "add a note" picture when the note is empty.
     virtual void showSentenceNote() = 0;
+    // Writes back an annotation still being typed (before the program ends).
+    virtual void finishEdits() = 0;
     // The sentence page lays its word labels out again for its width.
     virtual void reflowSentenceWords() = 0;
 
@@ -48,6 +50,8 @@ public:
     virtual void setCurrentRecord(const QString &record) = 0;
     virtual QString senEnglishText() const = 0;
     virtual QString senChineseText() const = 0;
+    // Word k (1 .. SenWordCount) of the current sentence as its word labels show it.
+    virtual QString senWordText(int k) const = 0;
     // End time (seconds) of the last sentence of the open lesson.
     virtual double lastSentenceEnd() const = 0;
 };

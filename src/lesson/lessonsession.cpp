@@ -76,6 +76,7 @@ LessonSession::~LessonSession() = default;
 
 void LessonSession::init(ManualClock *clock)
 {
+    m_controls.setMenuHolder(&m_ports.menus);
     auto makeTimer = [&](int ms) {
         auto *timer = clock ? new VbTimer(clock, this) : new VbTimer(this);
         timer->setSingleShot(true);
@@ -224,14 +225,15 @@ void LessonSession::treeNodeClicked(int index)
             m_controls.setEnabled(QStringLiteral("Form2.WordSetSen"), true);
             m_controls.setEnabled(QStringLiteral("Form2.WebListWord(3)"), true);
             m_state.ShowLessonMode = 0;
-            m_controls[QStringLiteral("Form2.ShowTextMode")].checkedItem = 0;
+            m_controls.setChecked(QStringLiteral("Form2.ShowTextMode(0)"), true);
+            m_controls.setChecked(QStringLiteral("Form2.ShowTextMode(1)"), false);
         }
         m_state.StartSenIndex = 1;
         LoadData();
         m_focusTimer->setEnabled(true);
         const int mode = int(m_state.ModeIndex.toInt());
         const bool silentWordPage =
-            mode == 6 && m_controls.value(QStringLiteral("Form2.RecordModeReadSet")).checkedItem == 0;
+            mode == 6 && m_controls.isChecked(QStringLiteral("Form2.RecordModeReadSet(0)"));
         if (mode == 9 || silentWordPage)
             m_ports.sound->setTimer(SoundTimer::Timer11, true);
     }
@@ -252,6 +254,7 @@ bool LessonSession::lessonFileExists(int lesson) const
 
 void LessonSession::msx()
 {
+    finishEdits(); // an annotation being typed belongs to the lesson still open
     ++m_busy;
     const QString book = m_state.CurrentBook;
     const int lessonIndex = lessonNumber();
@@ -688,7 +691,7 @@ void LessonSession::IntoBackLesson()
 void LessonSession::setAutoNextLesson(bool on)
 {
     m_autoNextLesson = on;
-    m_controls[QStringLiteral("Form2.AutoNextLesson")].checkedItem = on ? 1 : 0;
+    m_controls.setChecked(QStringLiteral("Form2.AutoNextLesson"), on);
     CommandCaption();
     emit controlsChanged();
 }
@@ -708,5 +711,5 @@ void LessonSession::CommandCaption()
     if (m_autoNextLesson)
         m_controls.setCaption(QStringLiteral("Label1(131)"), QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
     // While the option is off the two tips are kept out of sight.
-    m_controls[QStringLiteral("TipsInSight")].enabled = m_autoNextLesson;
+    m_controls.setEnabled(QStringLiteral("TipsInSight"), m_autoNextLesson);
 }

@@ -101,8 +101,16 @@ public:
     void SenChineseLabel_Click();
     // A click on the mask line: shows the Chinese line and the annotation again.
     void maskLabel_Click();
-    // The annotation box lost the focus: fields 4 and 5 rewritten and the lesson saved.
-    void commitAnnotation(const QString &text);
+    // The annotation typed for sentence `sentence` (the one the box was filled for):
+    // fields 4 and 5 of that record rewritten and the lesson saved; nothing when unchanged.
+    void commitAnnotation(int sentence, const QString &text);
+    // Boxes holding an edit of the current lesson write it back now (before another
+    // sentence or lesson replaces what they were filled for, and at exit).
+    void finishEdits();
+    // A file of the program folder ("\\Bitmap\\Point.gif"); empty when the path is refused.
+    QString programPath(const QString &path) const;
+    // The number of the current sentence (f).
+    int currentSentence() const;
     // The sentence page's end-button hover tip.
     void SenBegainCommand_MouseHover();
 
@@ -157,12 +165,13 @@ signals:
     void sentenceChanged();
     // Controls changed outside a sentence change (a tip shown or hidden, a toggle).
     void controlsChanged();
+    // The sentence or lesson the pages show is about to be replaced: commit pending edits.
+    void leavingSentence();
     // The tree is to show node `index` as selected.
     void selectNode(int index);
 
 private:
     void init(ManualClock *clock);
-    QString programPath(const QString &path) const;
     bool fileExists(const QString &programPath) const;
     std::optional<QString> loadText(const QString &programPath) const;
     bool saveText(const QString &programPath, const QString &text) const;

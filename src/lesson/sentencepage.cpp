@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace {
@@ -80,6 +81,7 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_noteCaption = makeLabel(this, QStringLiteral("Label1(2)"), QStringLiteral("注释："));
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("SenNoteText"));
+    m_note->setProperty("freeTextBox", true); // its keys edit the text, they step no sentence
     m_note->installEventFilter(this);
     m_noNote = makeLabel(this, QStringLiteral("NoneNotePicture"), QStringLiteral("[点此添加注释]"));
     m_noNote->installEventFilter(this);
@@ -93,6 +95,7 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_keyIcon = makeLabel(this, QStringLiteral("IconImage(28)"), QStringLiteral("★"));
     m_checkImage = makeLabel(this, QStringLiteral("SenChineseCheckImage"));
     m_checkImage->installEventFilter(this);
+    m_checkImage->setScaledContents(true);
     m_checkLabel = makeLabel(this, QStringLiteral("SenShowChineseLabel"), QStringLiteral("中文"));
     m_checkLabel->installEventFilter(this);
 
@@ -102,6 +105,7 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
     m_end = makeButton(this, QStringLiteral("SenBegainCommand"), QStringLiteral("下一课"));
     m_play = makeButton(this, QStringLiteral("SenPlayCommand"), QStringLiteral("播放"));
     connect(m_play, &QPushButton::clicked, this, &SentencePage::playRequested);
+    m_play->installEventFilter(this);
     // A-B repeat: pressable while a sentence plays (the sound enables it), its tip above it.
     m_ab = makeButton(this, QStringLiteral("ABReadCommand"), QStringLiteral("A-B"));
     m_ab->setEnabled(false);
@@ -144,6 +148,7 @@ SentencePage::SentencePage(LessonSession &session, QWidget *parent)
 
     placeDesign();
 
+    connect(&m_session, &LessonSession::leavingSentence, this, &SentencePage::commitNote);
     connect(&m_session, &LessonSession::sentenceChanged, this, &SentencePage::refresh);
     connect(&m_session, &LessonSession::controlsChanged, this, &SentencePage::refresh);
     connect(&m_session, &LessonSession::lessonOpened, this, &SentencePage::refresh);
@@ -159,6 +164,21 @@ QLabel *SentencePage::wordLabel(int k)
         m_words.append(label);
     }
     return m_words[k - 1];
+}
+
+void SentencePage::fillNote(const QString &text)
+{
+    m_note->setPlainText(text);
+    m_note->document()->setModified(false);
+}
+
+void SentencePage::commitNote()
+{
+    // A focus in and out without an edit changes nothing.
+    if (!m_note->document()->isModified())
+        return;
+    m_note->document()->setModified(false);
+    m_session.commitAnnotation(m_noteSentence, m_note->toPlainText());
 }
 
 void SentencePage::refresh()
@@ -183,13 +203,22 @@ void SentencePage::refresh()
     m_counter->setText(controls.caption(QStringLiteral("Label1(9)")));
     m_chinese->setText(controls.caption(QStringLiteral("SenChineseLabel")));
     m_mask->setText(controls.caption(QStringLiteral("Label1(114)")));
-    if (!m_note->hasFocus())
-        m_note->setPlainText(controls.caption(QStringLiteral("SenNoteText")));
+    // The session has had any edit written back before it changed the sentence.
+    const QString note = controls.caption(QStringLiteral("SenNoteText"));
+    const int sentence = m_session.currentSentence();
+    if (sentence != m_noteSentence) {
+        fillNote(note);
+        m_noteSentence = sentence;
+    } else if (!m_note->document()->isModified() && m_note->toPlainText() != note) {
+        fillNote(note);
+    }
     m_chinese->setVisible(controls.isVisible(QStringLiteral("SenChineseLabel")));
     m_mask->setVisible(controls.isVisible(QStringLiteral("Label1(114)")));
     m_note->setVisible(controls.isVisible(QStringLiteral("SenNoteText")));
     m_noteCaption->setVisible(m_note->isVisibleTo(this));
-    m_noNote->setVisible(controls.isVisible(QStringLiteral("NoneNotePicture")));
+    // The placeholder stands in for an empty box only, never over typed text.
+    m_noNote->setVisible(controls.isVisible(QStringLiteral("NoneNotePicture")) && m_note->toPlainText().isEmpty()
+                         && !m_note->hasFocus());
     m_toast->setVisible(controls.isVisible(QStringLiteral("Picture7(29)")));
     m_tip->setVisible(controls.isVisible(QStringLiteral("Picture7(17)")));
     for (QLabel *notice : {m_toast, m_tip}) {
@@ -236,11 +265,10 @@ void SentencePage::showRecordButtons()
 void SentencePage::setCheckImage()
 {
     const bool shown = m_session.controls().caption(QStringLiteral("Form2.SenModeChinese")) != u"显示中文";
-    const QString file = qEnvironmentVariable("TALVENOR_HOME") + (shown ? QStringLiteral("/Bitmap/check_1.jpg")
-                                                                         : QStringLiteral("/Bitmap/check_0.jpg"));
-    const QPixmap image(file);
+    const QPixmap image(m_session.programPath(shown ? QStringLiteral("\\Bitmap\\check_1.jpg")
+                                                    : QStringLiteral("\\Bitmap\\check_0.jpg")));
     if (!image.isNull())
-        m_checkImage->setPixmap(image.scaled(16, 16));
+        m_checkImage->setPixmap(image); // scaled to the label's size
     else
         m_checkImage->setText(shown ? QStringLiteral("☑") : QStringLiteral("☐"));
 }
@@ -309,7 +337,7 @@ void SentencePage::placeDesign()
     m_tipLine->move(px(405), height() - px(370));
     m_tipIcon->setGeometry(px(60), m_tipLine->y() - px(45), px(240), px(240));
     if (m_tipIcon->pixmap().isNull()) {
-        const QPixmap icon(qEnvironmentVariable("TALVENOR_HOME") + QStringLiteral("/Bitmap/Point.gif"));
+        const QPixmap icon(m_session.programPath(QStringLiteral("\\Bitmap\\Point.gif")));
         if (!icon.isNull())
             m_tipIcon->setPixmap(icon.scaled(m_tipIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
@@ -482,6 +510,11 @@ bool SentencePage::eventFilter(QObject *watched, QEvent *event)
         }
         return QWidget::eventFilter(watched, event);
     }
+    if (watched == m_play && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        emit playRightPressed();
+        return true; // not the page's own menu
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_chinese)
             m_session.SenChineseLabel_Click();
@@ -496,7 +529,7 @@ bool SentencePage::eventFilter(QObject *watched, QEvent *event)
             m_note->setFocus();
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_note) {
-        m_session.commitAnnotation(m_note->toPlainText());
+        commitNote();
     } else if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && watched == m_end) {
         m_session.SenBegainCommand_MouseHover();
     }

@@ -62,11 +62,17 @@ public:
     // Shows the A-B button and its tip as the sound holds them.
     void showAB(const QString &caption, bool enabled, bool tipVisible, const QString &tipText);
 
+private:
+    void fillNote(const QString &text);
+    void commitNote();
+
 signals:
     // A left press on the page background: the sentence is paused.
     void pauseRequested();
     // The play button: the current sentence from its start.
     void playRequested();
+    // The right button went down on the play button.
+    void playRightPressed();
     // The recorder's buttons were clicked.
     void recordRequested();
     void recordStopRequested();
@@ -105,6 +111,8 @@ private:
     QFrame *m_frame;
     std::function<double()> m_senLineWidth, m_dpiRatio;
     QPlainTextEdit *m_note;
+    // The sentence whose annotation the note box was filled with; an edit goes back there.
+    int m_noteSentence = 0;
     QPushButton *m_back, *m_twin, *m_next, *m_end, *m_play;
     QPushButton *m_record, *m_recordStop, *m_userVoice;
     QPushButton *m_ab;

@@ -46,6 +46,7 @@ void LessonSession::LoadSentence()
     const int count = m_senCount;
     if (count <= 0 || int(m_state.AllSenCount.toInt()) <= 0)
         return; // a lesson without sentences has nothing to make current
+    finishEdits();
     ++m_busy;
     // f is brought into range first: every stage indexes the sentence arrays by it.
     const int f = int(m_state.f.toInt());
@@ -216,7 +217,7 @@ void LessonSession::stageTexts()
     m_state.StartSenIndex = f;
     if (m_state.WriteTestMode.toInt() == 1)
         m_controls.setVisible(QStringLiteral("Picture7(35)"), m_state.S4 == u"1");
-    if (m_controls.value(QStringLiteral("Form2.BackTestSet(1)")).checkedItem == 1)
+    if (m_controls.isChecked(QStringLiteral("Form2.BackTestSet(1)")))
         m_controls.setVisible(QStringLiteral("Picture7(42)"), m_state.S4 == u"1");
     m_ports.dictation->SetWriteSenSize();
     m_ports.words->SetCnTop();
@@ -586,22 +587,37 @@ void LessonSession::maskLabel_Click()
     emit controlsChanged();
 }
 
-void LessonSession::commitAnnotation(const QString &text)
+int LessonSession::currentSentence() const
 {
-    const int f = int(m_state.f.toInt());
-    if (m_senCount <= 0 || f < 1 || f > m_senCount)
+    return int(m_state.f.toInt());
+}
+
+void LessonSession::finishEdits()
+{
+    emit leavingSentence();
+}
+
+void LessonSession::commitAnnotation(int sentence, const QString &text)
+{
+    if (m_senCount <= 0 || sentence < 1 || sentence > m_senCount)
         return;
+    const bool current = sentence == int(m_state.f.toInt());
     const QString annotation = lesson::fieldSafeText(text);
-    SentenceRecord record(BasicLabel(f));
+    SentenceRecord record(BasicLabel(sentence));
     if (record.annotation() == annotation)
         return;
-    if (!record.setAnnotationAndPassed(annotation, m_state.S4.toText()))
+    // Field 5 of another sentence keeps its own value; S4 belongs to the current one.
+    const QString passed = current ? m_state.S4.toText() : record.field(SentenceRecord::Passed);
+    if (!record.setAnnotationAndPassed(annotation, passed))
         return;
-    setBasicLabel(f, record.text());
-    m_state.S3 = annotation;
-    m_controls.setCaption(QStringLiteral("SenNoteText"), annotation);
-    m_controls.setCaption(QStringLiteral("AllNoteText"), annotation);
-    m_noteIcon[f] = !annotation.trimmed().isEmpty();
+    setBasicLabel(sentence, record.text());
+    if (sentence < m_noteIcon.size())
+        m_noteIcon[sentence] = !annotation.trimmed().isEmpty();
+    if (current) {
+        m_state.S3 = annotation;
+        m_controls.setCaption(QStringLiteral("SenNoteText"), annotation);
+        m_controls.setCaption(QStringLiteral("AllNoteText"), annotation);
+    }
     SaveData();
     emit controlsChanged();
 }

@@ -121,13 +121,15 @@ void MiniMode::SetMiniMode()
     in.r = r;
     in.templateWidth = c.rect(u"MiniEnglishTextLabel(0)").width();
     in.templateTop = 405 * r;
+    // From the lesson, which has made the new sentence current before the pages show it.
     for (int k = 1; k <= n; ++k) {
-        const QString text = c.caption(element(u"SenWordLabel", k));
+        const QString text = m_ctx.ports.lesson->senWordText(k);
         c.setCaption(element(u"MiniEnglishTextLabel", k), text);
         in.texts << text;
         in.words << (measure ? measure(false, text) : c.rect(element(u"MiniEnglishTextLabel", k)).size());
     }
-    const QString chinese = c.caption(u"MiniChineseTextLabel");
+    const QString chinese = m_ctx.ports.lesson->senChineseText();
+    c.setCaption(u"MiniChineseTextLabel", chinese);
     in.chinese = measure ? measure(true, chinese) : c.rect(u"MiniChineseTextLabel").size();
     in.chineseLineHeight = measure ? measure(true, QStringLiteral("点击")).height() : c.rect(u"Label1(76)").height();
     in.chineseHidden = c.caption(u"Form2.MiniChinese") == QStringLiteral("显示中文");
@@ -366,7 +368,7 @@ void MiniMode::lookUpWord(int k)
     Form1State &s = m_ctx.state;
     const Ports &sv = m_ctx.ports;
     s.SenCurrentWord = k;
-    const QString caption = m_ctx.controls.caption(element(u"SenWordLabel", k));
+    const QString caption = m_ctx.ports.lesson->senWordText(k);
     if (!modes::miniMayWrap(caption.left(1).toLower()) || !m_ctx.getWordToken(k))
         return; // punctuation and digits: only the selection changes
     s.TokenIndex = k;

@@ -234,19 +234,6 @@ void ModesHost::handOverMenus(const std::function<void(const QString &, std::fun
     });
 }
 
-std::pair<QString, int> ModesHost::menuItemName(QStringView name)
-{
-    QStringView n = name.startsWith(u"Form2.") ? name.mid(6) : name;
-    const qsizetype open = n.indexOf(u'(');
-    if (open > 0 && n.endsWith(u')')) {
-        bool ok = false;
-        const int index = n.mid(open + 1, n.size() - open - 2).toInt(&ok);
-        if (ok)
-            return {n.left(open).toString(), index};
-    }
-    return {n.toString(), -1};
-}
-
 void ModesHost::watchHold(QWidget *label, int plain, int alt)
 {
     MouseHooks::Handlers h;
@@ -282,6 +269,10 @@ bool ModesHost::eventFilter(QObject *watched, QEvent *event)
             break;
         m_lastKey = event;
         m_lastKeyStamp = stamp;
+        // A free text box (the annotation) keeps its keys, also when they travel on to its
+        // parents: only F1 to F12 reach the modes.
+        if (watched->property("freeTextBox").toBool() && !(ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F12))
+            break;
         const int vk = keys::virtualKey(ke->key());
         if (event->type() == QEvent::KeyPress)
             m_keyboard->KeyDown(vk);

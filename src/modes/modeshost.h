@@ -66,8 +66,6 @@ public:
     // Takes over the clicks of the mini strip's menu items that do the strip's work
     // ("MiniBack", "MiniNext", "MiniPlay", "MiniPause", "MiniChinese", "MiniExit").
     void handOverMenus(const std::function<void(const QString &item, std::function<void(int)>)> &setHandler);
-    // "Form2.MiniReadTimeSet(3)" -> "MiniReadTimeSet", 3; "Form2.MiniNext" -> "MiniNext", -1.
-    static std::pair<QString, int> menuItemName(QStringView name);
 
     ModeContext &context() { return *m_ctx; }
     Timer25 &timers() { return *m_timers; }

@@ -6,6 +6,7 @@
 #include "lesson/lessonfile.h"
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
+#include "lesson/sentencepage.h"
 #include "lesson/sentencerecord.h"
 #include "lesson/treeview1.h"
 #include "modes/fulltext/textpages.h"
@@ -19,7 +20,11 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QTest>
 
@@ -253,4 +258,115 @@ TEST_F(CrossSubsystem, TheNotebookMenuShowsTheNotebooksNames)
     EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 1), QStringLiteral("工作"));
     EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 2), QString());
     EXPECT_EQ(menus.caption(QStringLiteral("CurrentNoteIndex"), 3), QStringLiteral("第4笔记本"));
+}
+
+TEST_F(CrossSubsystem, TheMenusShowTheLessonsAndTheBooksStates)
+{
+    // A self-made book with one lesson, to open after the built-in one.
+    const QString selfMade = QStringLiteral("[自建]课本1");
+    {
+        auto form = start();
+        const QString builtIn = m_folder.file(QStringLiteral("Book/%1/%2.dat")
+                                                  .arg(form->state().CurrentBook, form->state().LessonIndex.toText()));
+        QDir().mkpath(m_folder.file(QStringLiteral("Book/") + selfMade));
+        ASSERT_TRUE(QFile::copy(builtIn, m_folder.file(QStringLiteral("Book/%1/1.dat").arg(selfMade))));
+    }
+    auto form = start();
+    Form2 &menus = *form->form2();
+    LessonSession &session = form->lessonPages()->session();
+    auto visible = [&](const char *item, int index) {
+        QAction *a = menus.item(QString::fromLatin1(item), index);
+        return a && a->isVisible();
+    };
+    auto enabled = [&](const char *item, int index) {
+        QAction *a = menus.item(QString::fromLatin1(item), index);
+        return a && a->isEnabled();
+    };
+    // A built-in book: no notebook renaming, no self-made-book tools.
+    ASSERT_FALSE(form->state().CurrentBook.contains(QStringLiteral("自建")));
+    EXPECT_FALSE(visible("irk", 0));
+    for (int item = 5; item <= 11; ++item)
+        EXPECT_FALSE(visible("ytg", item)) << item;
+    // Sentence 1: no merge with a sentence before it.
+    ASSERT_EQ(form->state().f.toInt(), 1);
+    EXPECT_FALSE(enabled("TwoSen", 0));
+    EXPECT_TRUE(enabled("TwoSen", 1));
+    EXPECT_EQ(menus.caption(QStringLiteral("MiniNext")), QStringLiteral("下一句"));
+    // The last sentence: no merge with a next one, and mini mode's next names what it does.
+    const int n = session.SenCountLabel();
+    form->state().f = n;
+    session.LoadSentence();
+    EXPECT_TRUE(enabled("TwoSen", 0));
+    EXPECT_FALSE(enabled("TwoSen", 1));
+    EXPECT_NE(menus.caption(QStringLiteral("MiniNext")), QStringLiteral("下一句"));
+    // "继续" after a pause goes back to "暂停" when the sentence changes.
+    menus.setCaption(QStringLiteral("MiniPause"), -1, QStringLiteral("继续"));
+    form->state().f = 1;
+    session.LoadSentence();
+    EXPECT_EQ(menus.caption(QStringLiteral("MiniPause")), QStringLiteral("暂停"));
+
+    // A self-made book offers its tools.
+    session.treeNodeClicked(session.tree().firstNodeWithText(selfMade) + 1);
+    ASSERT_EQ(form->state().CurrentBook, selfMade);
+    for (int item = 5; item <= 11; ++item)
+        EXPECT_TRUE(visible("ytg", item)) << item;
+    EXPECT_FALSE(visible("irk", 0));
+}
+
+TEST_F(CrossSubsystem, TheMiniStripShowsTheNewSentencesWordsAndChinese)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->ports().modes->EnterMiniMode();
+    ControlMap &controls = form->windowFrame()->controls();
+    LessonPort &lesson = *form->ports().lesson;
+    auto label = [&](const QString &name) { return qobject_cast<QLabel *>(controls.find(name)); };
+    // Two sentences of different lengths, in both directions.
+    int longer = 1;
+    for (int k = 2; k <= lesson.SenCountLabel(); ++k)
+        if (SentenceRecord(lesson.BasicLabel(k)).english().size() != SentenceRecord(lesson.BasicLabel(1)).english().size())
+            longer = k;
+    ASSERT_NE(longer, 1);
+    for (int sentence : {longer, 1, longer}) {
+        form->state().f = sentence;
+        lesson.LoadSentence();
+        const int n = int(form->state().SenWordCount.toInt());
+        ASSERT_GT(n, 0);
+        for (int k = 1; k <= n; ++k) {
+            QLabel *word = label(QStringLiteral("MiniEnglishTextLabel(%1)").arg(k));
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->text(), lesson.senWordText(k)) << sentence << " word " << k;
+            EXPECT_FALSE(word->isHidden());
+        }
+        QLabel *extra = label(QStringLiteral("MiniEnglishTextLabel(%1)").arg(n + 1));
+        EXPECT_TRUE(!extra || extra->isHidden()); // no word of a longer sentence stays
+        QLabel *chinese = label(QStringLiteral("MiniChineseTextLabel"));
+        ASSERT_NE(chinese, nullptr);
+        EXPECT_EQ(chinese->text(), SentenceRecord(lesson.BasicLabel(sentence)).chinese().trimmed());
+        EXPECT_FALSE(chinese->text().isEmpty());
+    }
+}
+
+TEST_F(CrossSubsystem, ARightPressOnPlayOpensTheSpeedMenu)
+{
+    EXPECT_TRUE(testenv::setStartMode(m_folder, 2));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QString shown;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu *>(w) && w->isVisible()) {
+                shown = w->objectName();
+                w->close();
+            }
+    });
+    closer.start();
+    QPushButton *play = form->lessonPages()->SenModePicture()->SenPlayCommand();
+    QTest::mousePress(play, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::qWait(150);
+    EXPECT_EQ(shown, QStringLiteral("RightMenu"));
 }

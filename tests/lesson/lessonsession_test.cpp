@@ -274,7 +274,7 @@ TEST_F(LessonSessionTest, IntervalsMasksAndShowFlags)
 TEST_F(LessonSessionTest, AnnotationCommitKeepsDelimitersOut)
 {
     open(3);
-    m_session->commitAnnotation(QStringLiteral("a#b*c"));
+    m_session->commitAnnotation(1, QStringLiteral("a#b*c"));
     const SentenceRecord record(m_session->BasicLabel(1));
     EXPECT_EQ(record.annotation(), q(u"a＃b＊c"));
     EXPECT_EQ(record.separatorCount(), 16);

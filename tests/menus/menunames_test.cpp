@@ -30,8 +30,8 @@ QList<Use> namedItems(const QString &folder)
     // menus->checked(u"nlf", 3), menus->setVisible(u"SetKeySen", -1, on), menus->popup(u"MiniSet", ...)
     static const QRegularExpression port(
         QStringLiteral(R"re(menus->(checked|setChecked|setVisible|setEnabled|setCaption|caption|popup)\(u"(\w+)"(?:,\s*([^,)]+))?)re"));
-    // u"Form2.SenModeChinese", u"Form2.irk(0)"
-    static const QRegularExpression control(QStringLiteral(R"re(u"Form2\.(\w+)(?:\((\d+)\))?")re"));
+    // u"Form2.SenModeChinese", QStringLiteral("Form2.irk(0)"), {"Form2.ymk(3)", ...}
+    static const QRegularExpression control(QStringLiteral(R"re("Form2\.(\w+)(?:\((\d+)\))?")re"));
     QList<Use> uses;
     QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -67,7 +67,7 @@ TEST(MenuNames, EveryItemTheModesAndPortsNameExists)
     AppHub hub;
     Form2 menus(state, hub);
     int checked = 0;
-    for (const char *folder : {"modes", "window", "audio", "app"}) {
+    for (const char *folder : {"modes", "window", "audio", "app", "lesson"}) {
         for (const Use &use : namedItems(QStringLiteral(TALVENOR_SOURCE_DIR "/src/") + QLatin1String(folder))) {
             SCOPED_TRACE(use.file.toStdString());
             const bool top = menus.topMenu(use.item) != nullptr;

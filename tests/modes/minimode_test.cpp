@@ -42,9 +42,8 @@ struct MiniModeTest : ::testing::Test, ModesFixture
         };
         state.SenWordCount = 3;
         const QStringList w{QStringLiteral("Good"), QStringLiteral(" "), QStringLiteral("day")};
-        for (int k = 1; k <= 3; ++k)
-            controls.setCaption(element(u"SenWordLabel", k), w[k - 1]);
-        controls.setCaption(u"MiniChineseTextLabel", QStringLiteral("日安"));
+        senWords = w;
+        senChinese = QStringLiteral("日安");
         sw.enterMiniMode = [this] { mini.EnterMiniMode(); };
     }
 };

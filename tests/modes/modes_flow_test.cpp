@@ -180,8 +180,7 @@ TEST_F(ModesFlow, MiniModeOpensReadsOnAndClosesBackToTheOldModeAndBounds)
     state.f = 1;
     host->controls().setCaption(u"SenCountLabel", QStringLiteral("3"));
     state.SenWordCount = 2;
-    host->controls().setCaption(u"SenWordLabel(1)", QStringLiteral("Good"));
-    host->controls().setCaption(u"SenWordLabel(2)", QStringLiteral("night"));
+    senWords = QStringList{QStringLiteral("Good"), QStringLiteral("night")};
     calls.clear();
     host->MiniNextSen();
     EXPECT_EQ(calls, QStringList{QStringLiteral("SenNextCommand_Click")});

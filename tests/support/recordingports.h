@@ -27,6 +27,7 @@
 #include "state/ports.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -52,9 +53,11 @@ struct PortLog
     QStringList downloads;
     QStringList label2;
     QHash<QString, QString> captions;                 // menu captions by "Form2.X(i)"
+    QSet<QString> hiddenItems, disabledItems;         // menu items hidden or disabled
     QString record;                                   // the current sentence's record
     QString clipboard;
     QString senEnglish, senChinese, wordCardWord;
+    QStringList senWords; // the current sentence's words, word 1 first
     double lastSentenceEnd = 0;
     double rate = 1.0;
     std::optional<double> playerPosition;
@@ -132,6 +135,7 @@ public:
     void CommandCaption() override { r.call(QStringLiteral("CommandCaption")); }
     void SenStudyAdd() override { r.call(QStringLiteral("SenStudyAdd")); }
     void showSentenceNote() override { r.call(QStringLiteral("showSentenceNote")); }
+    void finishEdits() override { r.call(QStringLiteral("finishEdits")); }
     void reflowSentenceWords() override { r.call(QStringLiteral("reflowSentenceWords")); }
     QString BasicLabel(int i) const override { return r.basicLabel ? r.basicLabel(i) : QString(); }
     void setBasicLabel(int i, const QString &record) override { if (r.setBasicLabel) r.setBasicLabel(i, record); }
@@ -141,6 +145,7 @@ public:
     void setCurrentRecord(const QString &record) override { r.record = record; }
     QString senEnglishText() const override { return r.senEnglish; }
     QString senChineseText() const override { return r.senChinese; }
+    QString senWordText(int k) const override { return r.senWords.value(k - 1); }
     double lastSentenceEnd() const override { return r.lastSentenceEnd; }
 
 private:
@@ -488,8 +493,24 @@ public:
 
     bool checked(QStringView item, int index = -1) const override { return r.holds(menuName(item, index)); }
     void setChecked(QStringView item, int index, bool on) override { r.call(QStringLiteral("check ") + menuName(item, index) + (on ? QStringLiteral("=1") : QStringLiteral("=0"))); }
-    void setVisible(QStringView item, int index, bool on) override { r.call(QStringLiteral("visible ") + menuName(item, index) + (on ? QStringLiteral("=1") : QStringLiteral("=0"))); }
-    void setEnabled(QStringView item, int index, bool on) override { r.call(QStringLiteral("enabled ") + menuName(item, index) + (on ? QStringLiteral("=1") : QStringLiteral("=0"))); }
+    bool isVisible(QStringView item, int index = -1) const override { return !r.hiddenItems.contains(menuName(item, index)); }
+    bool isEnabled(QStringView item, int index = -1) const override { return !r.disabledItems.contains(menuName(item, index)); }
+    void setVisible(QStringView item, int index, bool on) override
+    {
+        r.call(QStringLiteral("visible ") + menuName(item, index) + (on ? QStringLiteral("=1") : QStringLiteral("=0")));
+        if (on)
+            r.hiddenItems.remove(menuName(item, index));
+        else
+            r.hiddenItems.insert(menuName(item, index));
+    }
+    void setEnabled(QStringView item, int index, bool on) override
+    {
+        r.call(QStringLiteral("enabled ") + menuName(item, index) + (on ? QStringLiteral("=1") : QStringLiteral("=0")));
+        if (on)
+            r.disabledItems.remove(menuName(item, index));
+        else
+            r.disabledItems.insert(menuName(item, index));
+    }
     void setCaption(QStringView item, int index, const QString &caption) override { r.captions[menuName(item, index)] = caption; }
     QString caption(QStringView item, int index = -1) const override { return r.captions.value(menuName(item, index)); }
     void popup(QStringView menu, bool) override { r.call(QStringLiteral("popup Form2.") + menu.toString()); }
