@@ -391,6 +391,7 @@ CurrentWordLookup findCurrentWord(Form1State &state, WordTable &table)
     const LookupResult found = table.lookupOrAdd(word);
     r.added = found.added;
     r.message = found.message;
+    r.entry = found.entry;
     if (found.entry && !found.added) {
         r.hit = true;
         state.WordFindPos = qint64(found.entry->start + 1);

@@ -154,6 +154,7 @@ struct CurrentWordLookup
     QString meaning;        // "暂无解释" on a miss
     bool countStudy = false;// word browse and fill-in count a study of the word on every call
     QString message;        // a word the file cannot hold or a failed save, for the learner
+    std::optional<WordEntry> entry; // the entry the card shows (found or just added)
 };
 
 namespace wordtable {

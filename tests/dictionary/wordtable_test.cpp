@@ -341,6 +341,8 @@ TEST_F(WordTableTest, TheCurrentWordLookupSetsTheSharedState)
     EXPECT_EQ(m_state.WordFindEnd.toInt(), kTable.indexOf(u'$', at + 1) + 1);
     EXPECT_EQ(m_state.WordMid.toText(), QStringLiteral("$apple[ˈæpl]n.苹果"));
     EXPECT_EQ(m_state.LastFindWord.toText(), QStringLiteral("Apple"));
+    ASSERT_TRUE(r.entry.has_value());
+    EXPECT_EQ(r.entry->start, at);
 
     // The same word again: nothing is searched; in word browse and fill-in a study counts.
     m_state.ModeIndex = 6;
@@ -369,6 +371,8 @@ TEST_F(WordTableTest, TheCurrentWordLookupSetsTheSharedState)
     EXPECT_EQ(r.meaning, QStringLiteral("暂无解释"));
     EXPECT_EQ(m_state.WordFindPos.toInt(), 0);
     EXPECT_EQ(m_state.WordMid.toText(), QStringLiteral("$apple[ˈæpl]n.苹果"));
+    ASSERT_TRUE(r.entry.has_value());
+    EXPECT_EQ(r.entry->mid(), QStringLiteral("$zebra[]暂无解释"));
 
     // A refused word: shown as a miss, not added, without a message.
     m_state.CurrentWord = QStringLiteral("2nd");
