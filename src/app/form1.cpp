@@ -10,6 +10,8 @@
 #include "authoring/form6.h"
 #include "core/vbtimer.h"
 #include "window/contextmenuguard.h"
+#include "window/controlmap.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/wordpictureform.h"
 #include "dictionary/wordtable.h"
 #include "lesson/coursetree.h"
@@ -129,6 +131,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture), std::move(devices.captureDevicePresent));
     m_ports.speech = m_wiring;
     createModes(devices.clock);
+    createDictionary();
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -162,7 +165,6 @@ void Form1::fillNullPorts()
         },
         [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
     m_ports.words = m_words.get();
-    m_ports.dictionary = &m_nullDictionary;
     m_ports.hints = &m_nullHints;
     m_ports.dictation = &m_nullDictation;
     m_ports.listening = &m_nullListening;
@@ -221,6 +223,31 @@ void Form1::createModes(ManualClock *clock)
                                 u"WriteText"})
         if (QWidget *w = controls.find(box))
             contextmenu::suppress(w);
+}
+
+void Form1::createDictionary()
+{
+    Dictionary::Windows windows;
+    windows.main = this;
+    windows.card = [this] { return m_wordPicture.data(); };
+    windows.video = [this] { return static_cast<QWidget *>(m_videoForm.data()); };
+    m_dictionary = new Dictionary(m_state, m_ports, m_modes->controls(), *m_wordTable, m_folder, std::move(windows), this);
+    m_ports.dictionary = m_dictionary;
+    connectDictionaryMenus();
+    // The sentence page's words open the card.
+    connect(&m_hub, &AppHub::sentenceChanged, m_dictionary, [this] {
+        const QList<QLabel *> &words = m_lessonPages->SenModePicture()->SenWordLabel();
+        for (int k = 1; k <= words.size(); ++k)
+            m_dictionary->watchSentenceWord(words[k - 1], k);
+    });
+}
+
+void Form1::connectDictionaryMenus()
+{
+    if (!m_form2 || !m_dictionary)
+        return;
+    m_form2->setHandler(QStringLiteral("EditSet"), [this](int i) { m_dictionary->EditSet_Click(i); });
+    m_form2->setHandler(QStringLiteral("WebFindWord"), [this](int i) { m_dictionary->WebFindWord_Click(i); });
 }
 
 Form2 *Form1::form2() const { return m_form2; }
@@ -339,6 +366,7 @@ Form2 *Form1::ensureForm2()
             m_modes->handOverMenus([this](const QString &item, std::function<void(int)> handler) {
                 m_form2->setHandler(item, std::move(handler));
             });
+        connectDictionaryMenus();
     }
     return m_form2;
 }
@@ -370,7 +398,23 @@ void Form1::setLevelPicture(const QString &control, const QString &programPath)
         label->resize(picture.size());
 }
 Form15 *Form1::ensureForm15() { return ensureWindow(m_form15, this); }
-WordPictureForm *Form1::ensureWordPictureForm() { return ensureWindow(m_wordPicture, this); }
+WordPictureForm *Form1::ensureWordPictureForm()
+{
+    if (m_wordPicture)
+        return m_wordPicture;
+    m_wordPicture = new WordPictureForm(this);
+    // The card's controls by the names the layout uses.
+    ControlMap &controls = m_windowFrame->controls();
+    controls.add(QStringLiteral("WordPictureForm"), m_wordPicture);
+    for (auto it = m_wordPicture->controls().cbegin(); it != m_wordPicture->controls().cend(); ++it)
+        controls.add(QStringLiteral("WordPictureForm.") + it.key(), it.value());
+    QPointer<WordPictureForm> card = m_wordPicture;
+    controls.addArray(QStringLiteral("WordPictureForm.Label5"),
+                      [card](int i) -> QWidget * { return card ? card->meaningLabel(i) : nullptr; });
+    if (m_dictionary)
+        m_dictionary->connectCard(*m_wordPicture);
+    return m_wordPicture;
+}
 Form6 *Form1::ensureForm6() { return ensureWindow(m_form6, this); }
 void Form1::ensureAudioRecorder()
 {

@@ -24,6 +24,7 @@ class Form15;
 class WordPictureForm;
 class WordTable;
 class Words;
+class Dictionary;
 class VideoForm;
 class VbTimer;
 class SoundSystem;
@@ -110,6 +111,8 @@ public:
 
     // The full-text and recall pages.
     fulltext::TextPages *textPages() const { return m_textPages; }
+    // The word card: lookup, layout, menu, editing and online lookup.
+    Dictionary *dictionary() const { return m_dictionary; }
 
     // AppPort
     void message(const QString &title, const QString &text) override;
@@ -135,13 +138,14 @@ private:
     void createTextPages();
     void fillNullPorts();
     void setLevelPicture(const QString &control, const QString &programPath);
+    void createDictionary();
+    void connectDictionaryMenus();
 
     Form1State m_state;
     AppHub m_hub;
     ProgramFolder m_folder;
     Ports m_ports;
     MenusEntry m_menusEntry;
-    NullDictionary m_nullDictionary;
     NullHints m_nullHints;
     NullDictation m_nullDictation;
     NullListening m_nullListening;
@@ -163,6 +167,7 @@ private:
     Form1Wiring *m_wiring = nullptr;
     ModesHost *m_modes = nullptr;
     fulltext::TextPages *m_textPages = nullptr;
+    Dictionary *m_dictionary = nullptr;
     std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;

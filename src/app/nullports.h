@@ -4,7 +4,6 @@
 // a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
 // that lands implements its port and its null class goes.
 
-#include "dictionary/dictionaryport.h"
 #include "modes/hints/hintsport.h"
 #include "modes/dictation/dictationport.h"
 #include "modes/listening/listeningport.h"
@@ -15,20 +14,6 @@
 #include "authoring/editorsport.h"
 #include "download/downloadport.h"
 #include "tutorials/tutorialsport.h"
-
-class NullDictionary final : public DictionaryPort
-{
-public:
-    void FindCurrentWord() override {}
-    void FindDic() override {}
-    void WordPictureSet() override {}
-    void ShowWordPicture() override {}
-    void bmr() override {}
-    void showWordCard() override {}
-    void hideWordCard() override {}
-    bool wordCardVisible() const override { return false; }
-    QString wordCardWord() const override { return {}; }
-};
 
 class NullHints final : public HintsPort
 {

@@ -98,6 +98,7 @@ void StartupSequence::run()
     newDay();
     colourTheme();
     fontsFullText();
+    m_form.ports().dictionary->stb();
     studyPosition();
     startLesson();
     afterLesson();

@@ -370,6 +370,25 @@ void SoundSystem::WordSoundOpen()
     m_form7->Command1_Click();
 }
 
+void SoundSystem::playWordSound(const QString &word)
+{
+    const QString programPath = wordSoundPath(word);
+    const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    if (m_c.Option3) {
+        if (m_mci3) {
+            m_mci3->close();
+            m_mci3->open(file);
+            m_mci3->play();
+        }
+    } else if (m_wmp2) {
+        m_wmp2->open(file);
+        m_wmp2->setPosition(0);
+        m_wmp2->play();
+    }
+}
+
 void SoundSystem::WordSoundStop()
 {
     if (m_c.Option3) {

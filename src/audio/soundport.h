@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // The timers of the read loop that other subsystems switch.
@@ -29,6 +31,10 @@ public:
     virtual void CloseTimer() = 0;
     virtual void WordSoundOpen() = 0;
     virtual void WordSoundStop() = 0;
+    // Plays the recorded sound of word (a related row of the word card) on the word player
+    // of the chosen engine: nothing is counted or spoken, and nothing is heard when the word
+    // is no safe file name or has no file.
+    virtual void playWordSound(const QString &word) = 0;
 
     // --- Read loop ------------------------------------------------------------------------
     virtual void SenPlaySound() = 0;

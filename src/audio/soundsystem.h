@@ -76,6 +76,7 @@ public:
     void VoiceClose() override;
     void WordSoundOpen() override;
     void WordSoundStop() override;
+    void playWordSound(const QString &word) override;
     void CloseTimer() override;
     // "\Word\<first letter>\<word>.wav" for a word that is a safe file name, else empty.
     static QString wordSoundPath(const QString &word);

@@ -168,6 +168,7 @@ public:
     void CloseTimer() override { r.call(QStringLiteral("CloseTimer")); }
     void WordSoundOpen() override { r.call(QStringLiteral("WordSoundOpen")); }
     void WordSoundStop() override { r.call(QStringLiteral("WordSoundStop")); }
+    void playWordSound(const QString &word) override { r.call(QStringLiteral("playWordSound ") + word); }
     void SenPlaySound() override { r.call(QStringLiteral("SenPlaySound")); }
     void SenPlayCommand_Click() override { r.call(QStringLiteral("SenPlayCommand_Click")); }
     void AllReadCom() override { r.call(QStringLiteral("AllReadCom")); }
@@ -326,6 +327,13 @@ public:
     void hideWordCard() override { r.call(QStringLiteral("WordPictureForm.Hide")); }
     bool wordCardVisible() const override { return r.holds(QStringLiteral("WordPictureForm.Visible")); }
     QString wordCardWord() const override { return r.wordCardWord; }
+    void stb() override { r.call(QStringLiteral("stb")); }
+    void LookChinese() override { r.call(QStringLiteral("LookChinese")); }
+    void WordMoreSet() override { r.call(QStringLiteral("WordMoreSet")); }
+    void EditSet_Click(int i) override { r.call(QStringLiteral("EditSet(%1)").arg(i)); }
+    void WebFindWord_Click(int i) override { r.call(QStringLiteral("WebFindWord(%1)").arg(i)); }
+    void SenWordLabel_MouseDown(int k, Qt::MouseButton) override { r.call(QStringLiteral("SenWordLabel(%1).MouseDown").arg(k)); }
+    void SenWordLabel_MouseMove(int k) override { r.call(QStringLiteral("SenWordLabel(%1).MouseMove").arg(k)); }
 
 private:
     PortLog &r;
