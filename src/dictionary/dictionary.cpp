@@ -154,6 +154,14 @@ void Dictionary::connectCard(WordPictureForm &form)
     });
 }
 
+int Dictionary::currentWriteIndex() const
+{
+    // Until the word pages choose the current word themselves, the word the learner picked
+    // is it (element 0 is the sentence page's template, never a word).
+    const int k = int(m_s.CurrentWriteIndex.toInt());
+    return k >= 1 ? k : std::max(int(m_s.UserWordIndex.toInt()), 0);
+}
+
 QString Dictionary::rowWordText(int k) const
 {
     return k >= 1 && k <= 3 ? m_c.caption(cc(u"Label1", RowWord[k - 1])) : QString();
@@ -495,7 +503,7 @@ void Dictionary::WordPictureSet()
         }
 
         // The form note: the word as the sentence writes it, when it differs.
-        const QString s = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(m_s.CurrentWriteIndex.toInt()));
+        const QString s = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(currentWriteIndex()));
         const QString note = cc(u"Picture7(47)");
         if (rows == 0 && !s.isEmpty() && s.toLower() != head.toLower()) {
             m_c.show(note);
@@ -534,6 +542,9 @@ void Dictionary::WordPictureSet()
         }
         form->raise();
         m_ports.words->SetWordLevel();
+        // The exam tag beside this word's level picture (or beside the more-icon without one).
+        m_c.setLeft(cc(u"Picture7(64)"), m_c.isVisible(cc(u"IconImage(60)")) ? right(u"IconImage(60)") + 30 * r
+                                                                               : right(u"WordMoreImage") + 30 * r);
         m_ports.modes->startTimer25(33);
     }
     m_lastPictureWord = head;
@@ -718,7 +729,7 @@ void Dictionary::WordMoreSet()
     const bool plain = m_c.colour(QStringLiteral("%1(%2)").arg(array).arg(current), Controls::Colour::Fore)
                        == m_c.colour(array + QStringLiteral("(0)"), Controls::Colour::Fore);
     menus.setCaption(u"WordAction", 1, plain ? QStringLiteral("将该单词设为生词") : QStringLiteral("取消该单词为生词"));
-    const QString sentenceWord = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(m_s.CurrentWriteIndex.toInt()));
+    const QString sentenceWord = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(currentWriteIndex()));
     const bool split = sentenceWord.contains(u'-') || sentenceWord.contains(u' ');
     menus.setVisible(u"CutThisWord", -1, split);
     const QString words[5] = {m_c.caption(cc(u"WordEnglishTextLabel")), sentenceWord, rowWordText(1), rowWordText(2),
@@ -745,7 +756,7 @@ void Dictionary::WebFindWord_Click(int index)
     QString word;
     switch (index) {
     case 0: word = m_c.caption(cc(u"WordEnglishTextLabel")); break;
-    case 1: word = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(m_s.CurrentWriteIndex.toInt())); break;
+    case 1: word = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(currentWriteIndex())); break;
     case 2: case 3: case 4: word = rowWordText(index - 1); break;
     default: return;
     }

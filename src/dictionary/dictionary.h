@@ -99,6 +99,7 @@ private:
     void commitFailed(const QString &why);
     void showFormNotes();
     QString rowWordText(int k) const;
+    int currentWriteIndex() const;
 
     Form1State &m_s;
     const Ports &m_ports;

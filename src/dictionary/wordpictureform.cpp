@@ -263,7 +263,8 @@ double WordPictureForm::r() const
 template <typename W> W *WordPictureForm::add(const QString &name, W *w, QWidget *parent)
 {
     w->setParent(parent);
-    w->setObjectName(name);
+    // Prefixed, so that a search of the main window's controls by name never finds the card's.
+    w->setObjectName(QStringLiteral("WordPictureForm.") + name);
     m_controls.insert(name, w);
     m_names.insert(w, name);
     w->installEventFilter(this);

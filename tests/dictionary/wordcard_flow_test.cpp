@@ -72,14 +72,18 @@ protected:
     static bool shown(Form1 &form, const QString &name) { return !card(form).control(name)->isHidden(); }
 
     // With TALVENOR_SHOTS set (a folder), the screen as it is, for a look by eye (under Xvfb).
-    static void shot(const char *name)
+    void shot(Form1 &form, const char *name)
     {
         const QString folder = qEnvironmentVariable("TALVENOR_SHOTS");
         QScreen *screen = QGuiApplication::primaryScreen();
         if (folder.isEmpty() || !screen)
             return;
+        m_clock.advance(5); // the card's second layout pass
         QTest::qWait(50);
-        screen->grabWindow(0).save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString base = folder + u'/' + QString::fromLatin1(name);
+        screen->grabWindow(0).save(base + QStringLiteral(".png"));
+        const QPixmap c = card(form).grab();
+        c.scaled(c.size() * 3).save(base + QStringLiteral("-card.png"));
     }
 
     // The first full-text word label whose caption is word.
@@ -152,7 +156,18 @@ TEST_F(WordCardFlow, RightClickOnAFullTextWordShowsItsEntry)
     EXPECT_TRUE(c.windowFlags().testFlag(Qt::FramelessWindowHint));
     // A word without a form note and no phrase rows.
     EXPECT_FALSE(shown(*form, QStringLiteral("Label1(153)")));
-    shot("fulltext-card");
+    shot(*form, "fulltext-card");
+    // Nothing of the note line: the word is as the text writes it.
+    EXPECT_FALSE(shown(*form, QStringLiteral("Picture7(47)")));
+    // The level picture and the exam tag lie side by side on the card, right of the more-icon.
+    const QRect more = c.control(QStringLiteral("WordMoreImage"))->geometry();
+    const QRect star = c.control(QStringLiteral("IconImage(60)"))->geometry();
+    const QRect tag = c.control(QStringLiteral("Picture7(64)"))->geometry();
+    if (!c.control(QStringLiteral("IconImage(60)"))->isHidden()) {
+        EXPECT_GT(star.left(), more.right());
+        EXPECT_GT(tag.left(), star.right());
+    }
+    EXPECT_LE(tag.left() + c.control(QStringLiteral("Label1(272)"))->width(), c.width());
     // Dragged with the left button on its background, the card follows the pointer.
     QWidget *bg = c.background();
     const QPoint from = c.pos();
@@ -162,7 +177,7 @@ TEST_F(WordCardFlow, RightClickOnAFullTextWordShowsItsEntry)
     QCoreApplication::sendEvent(bg, &move);
     QTest::mouseRelease(bg, Qt::LeftButton, {}, QPoint(45, 25));
     EXPECT_EQ(c.pos(), from + QPoint(40, 20));
-    shot("fulltext-card-dragged");
+    shot(*form, "fulltext-card-dragged");
 }
 
 TEST_F(WordCardFlow, PressOnASentencePageWordShowsItsBaseFormWithTheFormNote)
@@ -220,7 +235,12 @@ TEST_F(WordCardFlow, PressOnASentencePageWordShowsItsBaseFormWithTheFormNote)
             EXPECT_TRUE(note.startsWith(QStringLiteral("复数"))) << note.toStdString();
         // The note line lies on the card.
         EXPECT_LE(card.control(QStringLiteral("Picture7(47)"))->geometry().bottom(), card.height());
-        shot(QString::fromUtf16(c.written).toLatin1().constData());
+        shot(*form, QString::fromUtf16(c.written).toLatin1().constData());
+        // The note line holds the written form and the note whole.
+        QWidget *line = card.control(QStringLiteral("Picture7(47)"));
+        EXPECT_GE(line->width(), card.control(QStringLiteral("Label1(168)"))->geometry().right());
+        EXPECT_GT(card.control(QStringLiteral("Label1(168)"))->x(), card.control(QStringLiteral("Label1(169)"))->geometry().right() - 1);
+        EXPECT_GT(line->y(), card.meaningLabel(1)->y());
     }
     // A word written as its dictionary form has no note.
     QTest::mousePress(words[0], Qt::LeftButton, {}, words[0]->rect().center());
@@ -320,7 +340,7 @@ TEST_F(WordCardFlow, APhraseCardListsItsPartsWithTheirOwnEntries)
     EXPECT_LE(c.control(QStringLiteral("Label1(160)"))->width(), c.width());
     EXPECT_GT(c.control(QStringLiteral("Label1(153)"))->y(), c.meaningLabel(1)->y());
     c.show();
-    shot("phrase-card");
+    shot(*form, "phrase-card");
 
     // Three parts, the last one keeping further separators; a missing part shows "暂无解释"
     // and is not added to the table.
