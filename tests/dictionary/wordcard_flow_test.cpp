@@ -19,6 +19,10 @@
 #include "state/allports.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,4 +498,76 @@ TEST_F(WordCardFlow, AHeadwordEditChangesOnlyTheTokenTheCardWasOpenedFor)
     EXPECT_TRUE(record.startsWith(QStringLiteral("^Walked$wander$$$$$^ ^and$and$$$$$^ ^walked$walk$$$$$^"))) << record.toStdString();
     // The word table keeps its entry.
     EXPECT_TRUE(form->wordTable().find(u"walk"));
+}
+
+TEST_F(WordCardFlow, TheCardsOwnHandlersPlayRowsShowTipsAndSetTheWordMenu)
+{
+    for (const char *sound : {"l/look.wav", "f/for.wav"}) {
+        const QString to = m_folder.file(QStringLiteral("Word/") + QString::fromLatin1(sound));
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QFile::copy(testenv::generatedDataDir() + QStringLiteral("/Word/") + QString::fromLatin1(sound), to));
+    }
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    m_clock.advance(2000); // the players are made after the first frame
+    lookUp(*form, QStringLiteral("look for"));
+    WordPictureForm &c = card(*form);
+    ASSERT_TRUE(c.isVisible());
+
+    // A right press on row 2 shows its level picture and tag, starts no hold; the release
+    // plays the row's word.
+    QWidget *row2 = c.control(QStringLiteral("Label1(158)"));
+    QTest::mousePress(row2, Qt::RightButton, {}, row2->rect().center());
+    EXPECT_EQ(form->state().CurrentWordCut.toText(), QStringLiteral("for"));
+    EXPECT_FALSE(c.control(QStringLiteral("Picture7(1)"))->isHidden());
+    m_log.clear();
+    QTest::mouseRelease(row2, Qt::RightButton, {}, row2->rect().center());
+    EXPECT_FALSE(m_log.filter(QStringLiteral("/Word/f/for.wav")).isEmpty()) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(form->state().CurrentDic.toText(), QStringLiteral("for"));
+    // Row 1's sound icon, with the left button: the hold does not fire within a click.
+    QWidget *icon1 = c.control(QStringLiteral("IconImage(34)"));
+    const QPoint at = icon1->pos();
+    QTest::mousePress(icon1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(icon1->pos(), at + QPoint(1, 1)); // the press look
+    m_log.clear();
+    QTest::mouseRelease(icon1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(icon1->pos(), at);
+    EXPECT_FALSE(m_log.filter(QStringLiteral("/Word/l/look.wav")).isEmpty());
+    m_clock.advance(400);
+    EXPECT_EQ(form->state().ModeIndex.toInt(), 1); // still the full text, no word page
+    // Moving over the background hides the row's level panels again.
+    const auto hover = [](QWidget *w, QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    };
+    hover(c.background(), QPoint(3, c.height() - 3));
+    EXPECT_TRUE(c.control(QStringLiteral("Picture7(1)"))->isHidden());
+
+    // The exam tag's tip names the list, aligned 30 twips inside the card's right edge.
+    QWidget *tag = c.control(QStringLiteral("Label1(272)"));
+    ASSERT_FALSE(qobject_cast<QLabel *>(tag)->text().isEmpty());
+    hover(tag, QPoint(2, 2));
+    QWidget *listTip = c.control(QStringLiteral("Picture7(3)"));
+    EXPECT_FALSE(listTip->isHidden());
+    EXPECT_EQ(qobject_cast<QLabel *>(c.control(QStringLiteral("Label1(3)")))->text(),
+              qobject_cast<QLabel *>(tag)->text().mid(1, 2) + QStringLiteral("词汇"));
+    EXPECT_EQ(listTip->geometry().right() + 1, c.width() - 2);
+
+    // The word menu: the headword and both parts can be looked up online, the split item shows
+    // for the phrase on the sentence page.
+    form->state().UserWordIndex = 0;
+    form->state().CurrentWriteIndex = 0;
+    form->ports().dictionary->WordMoreSet();
+    Form2 &menus = *form->form2();
+    EXPECT_EQ(menus.item(QStringLiteral("WebFindWord"), 0)->text(), QStringLiteral("查询“look for”"));
+    EXPECT_EQ(menus.item(QStringLiteral("WebFindWord"), 2)->text(), QStringLiteral("查询“look”"));
+    EXPECT_EQ(menus.item(QStringLiteral("WebFindWord"), 3)->text(), QStringLiteral("查询“for”"));
+    EXPECT_TRUE(menus.item(QStringLiteral("WebFindWord"), 0)->isVisible());
+    EXPECT_FALSE(menus.item(QStringLiteral("WebFindWord"), 1)->isVisible());
+    EXPECT_FALSE(menus.item(QStringLiteral("WebFindWord"), 4)->isVisible());
+    EXPECT_EQ(menus.item(QStringLiteral("WordSetSen"), -1)->text().contains(QStringLiteral("当前句")), true);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
 }
