@@ -8,6 +8,7 @@
 #include "lesson/sentencerecord.h"
 
 #include <QObject>
+#include <QRgb>
 #include <QStringList>
 
 
@@ -111,6 +112,8 @@ public:
     QString programPath(const QString &path) const;
     // The number of the current sentence (f).
     int currentSentence() const;
+    // The colour new words are drawn in (WordColor; red when it is unset or unreadable).
+    QRgb newWordColour() const;
     // The sentence page's end-button hover tip.
     void SenBegainCommand_MouseHover();
 

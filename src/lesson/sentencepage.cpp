@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <QColor>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
@@ -185,7 +186,8 @@ void SentencePage::refresh()
 {
     const ControlRegistry &controls = m_session.controls();
     const SentenceWords &words = m_session.words();
-    const QString newWordColour = QStringLiteral("color: #c00000;");
+    const QString newWordColour =
+        QStringLiteral("color: %1;").arg(QColor::fromRgb(m_session.newWordColour()).name());
     for (int k = 1; k <= qMax<int>(int(m_words.size()), words.SenWordCount); ++k) {
         QLabel *label = wordLabel(k);
         const bool used = k <= words.SenWordCount && k < words.size();

@@ -587,6 +587,12 @@ void LessonSession::maskLabel_Click()
     emit controlsChanged();
 }
 
+QRgb LessonSession::newWordColour() const
+{
+    const auto rgb = m_state.WordColor.isEmpty() ? std::nullopt : values::rgbFromColourNumber(m_state.WordColor.toInt());
+    return rgb.value_or(qRgb(255, 0, 0));
+}
+
 int LessonSession::currentSentence() const
 {
     return int(m_state.f.toInt());

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -369,4 +370,100 @@ TEST_F(CrossSubsystem, ARightPressOnPlayOpensTheSpeedMenu)
     QTest::mousePress(play, Qt::RightButton, {}, QPoint(5, 5));
     QTest::qWait(150);
     EXPECT_EQ(shown, QStringLiteral("RightMenu"));
+}
+
+namespace {
+
+// Notes every menu and message box that opens while it runs, and closes it.
+struct ModalWatcher
+{
+    QStringList opened; // "menu <objectName>" or "box <title>|<text>"
+    QTimer closer;
+
+    ModalWatcher()
+    {
+        closer.setInterval(30);
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible())
+                    continue;
+                if (qobject_cast<QMenu *>(w)) {
+                    opened << QStringLiteral("menu ") + w->objectName();
+                    w->close();
+                } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                    opened << QStringLiteral("box ") + box->windowTitle() + u'|' + box->text();
+                    box->accept();
+                }
+            }
+        });
+        closer.start();
+    }
+};
+
+} // namespace
+
+TEST_F(CrossSubsystem, TheFullTextPagesSettingsIconHelpLinkAndEngineLinkWork)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    fulltext::TextPages &pages = *form->textPages();
+    ASSERT_TRUE(pages.settingsIcon()->isVisibleTo(pages.fullTextPage()));
+    ASSERT_TRUE(pages.moreLabel()->isVisibleTo(pages.fullTextPage()));
+    // The icon at the page's top right, the link in its bottom row.
+    const QRect page = pages.fullTextPage()->rect();
+    EXPECT_GT(pages.settingsIcon()->x(), page.width() / 2);
+    EXPECT_LT(pages.settingsIcon()->y(), page.height() / 4);
+    EXPECT_GT(pages.moreLabel()->y(), page.height() * 3 / 4);
+    EXPECT_LE(pages.moreLabel()->geometry().bottom(), page.bottom());
+
+    ModalWatcher watcher;
+    QTest::mouseClick(pages.settingsIcon(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::qWait(100);
+    QTest::mouseClick(pages.moreLabel(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::qWait(100);
+    ASSERT_EQ(watcher.opened.size(), 2) << watcher.opened.join(u'\n').toStdString();
+    EXPECT_EQ(watcher.opened[0], QStringLiteral("menu AllModeSet"));
+    EXPECT_TRUE(watcher.opened[1].startsWith(QStringLiteral("box 快捷键 & 操作说明|【主要快捷键/操作说明】")))
+        << watcher.opened[1].toStdString();
+
+    // "这里" in the engine tip changes to the other engine.
+    ASSERT_FALSE(form->state().Option3);
+    QTest::mouseClick(pages.engineLink(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::qWait(100);
+    EXPECT_TRUE(form->state().Option3);
+    EXPECT_TRUE(watcher.opened.contains(QStringLiteral("box 提示|语音引擎更换完毕")));
+}
+
+TEST_F(CrossSubsystem, TheSentencePageDrawsNewWordsInTheChosenColour)
+{
+    EXPECT_TRUE(testenv::setStartMode(m_folder, 2));
+    EXPECT_TRUE(testenv::setSettingsField(m_folder, 28, QString::number(0x00FF00))); // green (BGR)
+    // Word 1 of sentence 1 becomes a new word.
+    QString file;
+    {
+        auto form = start();
+        file = m_folder.file(QStringLiteral("Book/%1/%2.dat")
+                                 .arg(form->state().CurrentBook, form->state().LessonIndex.toText()));
+    }
+    QStringList records = LessonFile::split(RichText::load(file).text);
+    ASSERT_FALSE(records.isEmpty());
+    QStringList fields = records[0].split(u'#');
+    QStringList pieces = fields[0].split(u'^');
+    for (QString &piece : pieces) {
+        QStringList sub = piece.split(u'$');
+        if (sub.size() < 3)
+            continue;
+        sub[2] = QStringLiteral("◆"); // the new-word mark of the first word
+        piece = sub.join(u'$');
+        break;
+    }
+    fields[0] = pieces.join(u'^');
+    records[0] = fields.join(u'#');
+    ASSERT_TRUE(RichText::save(file, LessonFile::join(records)).ok);
+
+    auto form = start();
+    const QList<QLabel *> &words = form->lessonPages()->SenModePicture()->SenWordLabel();
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_TRUE(words[0]->styleSheet().contains(QStringLiteral("#00ff00"))) << words[0]->styleSheet().toStdString();
 }

@@ -16,6 +16,9 @@
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +50,34 @@ QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
     box->hide();
     if (label)
         *label = l;
+    return box;
+}
+
+// A label that reads as a link: blue, underlined, the hand pointer.
+QLabel *linkLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #2060b0; text-decoration: underline; border: none; }"));
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+// "如果不能朗读请点击 这里 更换发音引擎": the word "这里" is the link that changes the engine.
+QWidget *engineTip(QWidget *parent, QLabel **link)
+{
+    auto *box = new QFrame(parent);
+    box->setFrameShape(QFrame::Box);
+    box->setStyleSheet(QStringLiteral("QFrame { background: #fffbe6; border: 1px solid #c8b46e; }"
+                                      "QLabel { border: none; }"));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(3, 2, 3, 2);
+    layout->setSpacing(2);
+    layout->addWidget(new QLabel(QStringLiteral("如果不能朗读请点击"), box));
+    *link = linkLabel(QStringLiteral("这里"), box);
+    layout->addWidget(*link);
+    layout->addWidget(new QLabel(QStringLiteral("更换发音引擎"), box));
+    box->adjustSize();
+    box->hide();
     return box;
 }
 
@@ -91,8 +122,19 @@ void TextPages::buildWidgets()
     m_bubbleText = bubbleText;
     m_bubbleText->setWordWrap(false);
     m_tip41 = tipBox(m_fullContent, QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
-    m_tip30 = tipBox(m_fullContent, QStringLiteral("如果不能朗读请点击    更换发音引擎"));
+    QLabel *engineLink = nullptr;
+    m_tip30 = engineTip(m_fullContent, &engineLink);
+    m_engineLink = engineLink;
     m_hint8 = tipBox(m_fullPanel, QStringLiteral("双击英语句子查看译文"));
+    // The bottom row's tip with its "更多" help link, and the settings icon at the top right.
+    m_tipIcon = new QLabel(m_fullPanel);
+    m_tipIcon->setScaledContents(true);
+    m_tipLine = new QLabel(QStringLiteral("点击句子朗读，右键点击查词"), m_fullPanel);
+    m_tipLine->setStyleSheet(QStringLiteral("color: #505050;"));
+    m_moreLabel = linkLabel(QStringLiteral("更多"), m_fullPanel);
+    m_settingsIcon = linkLabel(QStringLiteral("设置"), m_fullPanel);
+    m_settingsIcon->setStyleSheet(QStringLiteral("color: #2060b0;"));
+    m_settingsIcon->installEventFilter(this);
 
     m_recallPanel = new EventArea(Target::Panel, m_look);
     m_recallPanel->setObjectName(QStringLiteral("TextModePicture"));
@@ -177,12 +219,37 @@ void TextPages::placeBottomRowsAtDesign()
     design(m_recallHint, 420, 6780, 8445, 180);
     design(m_chineseCheckImage, 3780, 6780, 195, 195);
     design(m_chineseCheckLabel, 4365, 6810, 1350, 180);
+    design(m_tipIcon, 60, 6735, 240, 240);
+    m_tipLine->adjustSize();
+    m_tipLine->move(405 / 15, 6780 / 15);
+    m_moreLabel->adjustSize();
+    m_moreLabel->move(m_tipLine->geometry().right() + 120 / 15, m_tipLine->y());
+    m_settingsIcon->adjustSize();
+    m_settingsIcon->move(8345 / 15, 120 / 15);
     m_hint8->move(4620 / 15, 45 / 15);
+}
+
+bool TextPages::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_settingsIcon) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true; // the page under the icon does not see it
+        if (event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton
+            && m_settingsIcon->rect().contains(me->position().toPoint())) {
+            captionKeySen();
+            m_ports.menus->popup(u"AllModeSet", true);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TextPages::registerControls(ControlMap &c)
 {
     m_controls = &c;
+    if (m_ports.app && m_tipIcon->pixmap().isNull())
+        m_tipIcon->setPixmap(QPixmap(m_ports.app->filePath(QStringLiteral("\\Bitmap\\Point.gif"))));
     c.add(QStringLiteral("AllWordModePicture"), m_fullPanel);
     c.add(QStringLiteral("AllWordTextPicture"), m_fullViewport);
     c.add(QStringLiteral("AllWordMainPicture"), m_fullContent);
@@ -197,6 +264,11 @@ void TextPages::registerControls(ControlMap &c)
     c.add(QStringLiteral("Label1(129)"), m_bubbleText);
     c.add(QStringLiteral("Picture7(41)"), m_tip41);
     c.add(QStringLiteral("Picture7(30)"), m_tip30);
+    c.add(QStringLiteral("Label1(94)"), m_engineLink);
+    c.add(QStringLiteral("IconImage(65)"), m_tipIcon);
+    c.add(QStringLiteral("Label1(266)"), m_tipLine);
+    c.add(QStringLiteral("Label1(267)"), m_moreLabel);
+    c.add(QStringLiteral("Image10(4)"), m_settingsIcon);
     c.add(QStringLiteral("Picture7(8)"), m_hint8);
     c.add(QStringLiteral("TextModePicture"), m_recallPanel);
     c.add(QStringLiteral("TextPicture"), m_recallViewport);

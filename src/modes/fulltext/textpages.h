@@ -43,7 +43,15 @@ public:
     void registerControls(ControlMap &controls);
     // The places the window layout gives the viewports and scroll bars, for use without it.
     void placeDefault();
+    // The settings icon Image10(4): a click pops up "全文模式设置".
+    QLabel *settingsIcon() const { return m_settingsIcon; }
+    QLabel *moreLabel() const { return m_moreLabel; }          // Label1(267), "更多"
+    QLabel *engineLink() const { return m_engineLink; }        // Label1(94), "这里"
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
     // --- Lesson opening ----------------------------------------------------------------
     // The per-lesson controls of both pages, from BasicLabel(1..AllSenCount).
     void buildLesson();
@@ -225,6 +233,7 @@ private:
     // Previous and next lesson on the full-text page (Command12(24), Command12(25)).
     QPointer<QPushButton> m_backLesson, m_nextLesson;
     QPointer<QLabel> m_chineseCheckImage, m_chineseCheckLabel;
+    QPointer<QLabel> m_engineLink, m_tipIcon, m_tipLine, m_moreLabel, m_settingsIcon;
     ControlMap *m_controls = nullptr;
 };
 
