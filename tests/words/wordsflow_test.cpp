@@ -1,12 +1,16 @@
-// The assembled program: start-up reads the word data before the first lesson opens.
+// The assembled program: start-up reads the word data before the first lesson opens, and the
+// grades of a word reach the word card.
 
 #include "dictionary/wordtable.h"
 #include "platform/ansitext.h"
 #include "programrig.h"
+#include "window/controlmap.h"
+#include "window/windowsubsystem.h"
 #include "words/form4.h"
 #include "words/words.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,30 @@ TEST_F(WordsFlow, StartUpReadsTheWordDataBeforeTheFirstLesson)
     EXPECT_EQ(form.state().WordData.toText(), installed);
     ASSERT_TRUE(form.wordTable().find(u"The").has_value());
     EXPECT_EQ(form.wordTable().find(u"The")->headword, QStringLiteral("the"));
+}
+
+TEST_F(WordsFlow, TheGradesOfTheCurrentWordReachTheCard)
+{
+    auto form = testenv::startProgram(m_home, testenv::fakeDevices(m_clock, m_log));
+    ASSERT_NE(form->wordPictureForm(), nullptr);
+    ControlMap &controls = form->windowFrame()->controls();
+    auto *star = qobject_cast<QLabel *>(controls.find(u"WordPictureForm.IconImage(60)"));
+    auto *tag = qobject_cast<QLabel *>(controls.find(u"WordPictureForm.Label1(272)"));
+    ASSERT_NE(star, nullptr);
+    ASSERT_NE(tag, nullptr);
+
+    form->state().TokenWord = QStringLiteral("the");
+    form->ports().words->SetWordLevel();
+    EXPECT_FALSE(star->isHidden());
+    EXPECT_FALSE(star->pixmap().isNull());
+    EXPECT_EQ(star->size(), star->pixmap().size());
+    EXPECT_EQ(tag->text(), form->form4()->lists().examTag(u"the"));
+
+    form->state().TokenWord = QStringLiteral("talvenorish");
+    form->ports().words->SetWordLevel();
+    EXPECT_TRUE(star->isHidden());
+    EXPECT_TRUE(star->pixmap().isNull());
+    EXPECT_EQ(tag->text(), QString());
 }
 
 } // namespace
