@@ -82,6 +82,7 @@ void Dictionary::tell(const QString &text) { m_ports.app->notify(QStringLiteral(
 void Dictionary::connectCard(WordPictureForm &form)
 {
     form.setRatio([this] { return double(m_s.DpiRatio); });
+    form.setLevelTexts([this](int k) { return m_c.caption(QStringLiteral("Label7(%1)").arg(k)); });
     form.loadPictures([this](const QString &picture) {
         return m_folder.resolve(QStringLiteral("\\Bitmap\\") + picture).value_or(QString());
     });

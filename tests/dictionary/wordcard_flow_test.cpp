@@ -15,6 +15,8 @@
 #include "modes/fulltext/textpages.h"
 #include "modes/fulltext/textpagewidgets.h"
 #include "platform/ansitext.h"
+#include "words/form4.h"
+#include "words/wordlists.h"
 #include "programrig.h"
 #include "state/allports.h"
 
@@ -161,9 +163,25 @@ TEST_F(WordCardFlow, RightClickOnAFullTextWordShowsItsEntry)
     // A word without a form note and no phrase rows.
     EXPECT_FALSE(shown(*form, QStringLiteral("Label1(153)")));
     shot(*form, "fulltext-card");
+    // Its star level and exam list, the level's name as the star's tip.
+    const WordLists &lists = form->form4()->lists();
+    const int level = lists.level(u"morning");
+    ASSERT_GT(level, 0);
+    auto *starImage = qobject_cast<QLabel *>(c.control(QStringLiteral("IconImage(60)")));
+    EXPECT_FALSE(starImage->isHidden());
+    EXPECT_FALSE(starImage->pixmap().isNull());
+    EXPECT_EQ(caption(*form, QStringLiteral("Label1(272)")), lists.examTag(u"morning"));
+    QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), starImage->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(starImage, &over);
+    EXPECT_FALSE(c.control(QStringLiteral("Picture7(58)"))->isHidden());
+    EXPECT_EQ(caption(*form, QStringLiteral("Label1(254)")), WordLists::levelText(level));
+    EXPECT_LE(c.control(QStringLiteral("Picture7(58)"))->geometry().right(), c.width());
     // Nothing of the note line: the word is as the text writes it.
     EXPECT_FALSE(shown(*form, QStringLiteral("Picture7(47)")));
-    // The level picture and the exam tag lie side by side on the card, right of the more-icon.
+    // After the second layout pass the level picture and the exam tag lie side by side on
+    // the card, right of the more-icon.
+    m_clock.advance(5);
     const QRect more = c.control(QStringLiteral("WordMoreImage"))->geometry();
     const QRect star = c.control(QStringLiteral("IconImage(60)"))->geometry();
     const QRect tag = c.control(QStringLiteral("Picture7(64)"))->geometry();
