@@ -248,6 +248,11 @@ void Form1::connectDictionaryMenus()
         return;
     m_form2->setHandler(QStringLiteral("EditSet"), [this](int i) { m_dictionary->EditSet_Click(i); });
     m_form2->setHandler(QStringLiteral("WebFindWord"), [this](int i) { m_dictionary->WebFindWord_Click(i); });
+    // "词组单词解释": the card stays up while the pointer moves on.
+    m_form2->setHandler(QStringLiteral("LookWordFind"), [this](int) {
+        m_state.WordEditMode = true;
+        m_dictionary->LookChinese();
+    });
 }
 
 Form2 *Form1::form2() const { return m_form2; }

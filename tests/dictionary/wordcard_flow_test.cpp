@@ -5,6 +5,7 @@
 // table file, and hands the online dictionary's https address to the URL opener.
 #include "app/form1.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/formnoteviewer.h"
 #include "dictionary/wordpictureform.h"
 #include "dictionary/wordtable.h"
 #include "lesson/lessonfile.h"
@@ -264,6 +265,19 @@ TEST_F(WordCardFlow, PressOnASentencePageWordShowsItsBaseFormWithTheFormNote)
         EXPECT_GT(card.control(QStringLiteral("Label1(168)"))->x(), card.control(QStringLiteral("Label1(169)"))->geometry().right() - 1);
         EXPECT_GT(line->y(), card.meaningLabel(1)->y());
     }
+    // The note's written form opens the page on word forms and hides the card.
+    WordPictureForm &card = *form->wordPictureForm();
+    QWidget *written = card.control(QStringLiteral("Label1(169)"));
+    QTest::mouseClick(written, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(card.isVisible());
+    auto *viewer = card.findChild<FormNoteViewer *>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->caption(), QStringLiteral("单词词形变化说明"));
+    EXPECT_TRUE(viewer->pageText().contains(QStringLiteral("过去式"))) << viewer->pageText().left(200).toStdString();
+    shot(*form, "form-note-page");
+    viewer->hide();
+
     // A word written as its dictionary form has no note.
     QTest::mousePress(words[0], Qt::LeftButton, {}, words[0]->rect().center());
     EXPECT_FALSE(shown(*form, QStringLiteral("Picture7(47)")));
@@ -392,6 +406,11 @@ TEST_F(WordCardFlow, EditingMeaningAndPhoneticChangesTheFileAndTheNextLookup)
         const auto before = form->wordTable().find(word);
         ASSERT_TRUE(before);
 
+        // A click on the meaning opens its box, as "修改词义" does.
+        QTest::mouseClick(c.meaningLabel(1), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(form->state().WordEditMode);
+        EXPECT_FALSE(c.meaningBox()->isHidden());
+        EXPECT_EQ(c.meaningBox()->toPlainText(), before->meaning);
         form->ports().dictionary->EditSet_Click(0); // 修改词义
         EXPECT_TRUE(form->state().WordEditMode);
         ASSERT_FALSE(c.meaningBox()->isHidden());
