@@ -80,7 +80,9 @@ void BM_LayoutFullText200(benchmark::State &state)
     for (auto _ : state) {
         fulltext::buildModel(model, records, {}, measure);
         fulltext::layoutFullText(model, fulltext::TextStyle::EnglishChinese, pageInput(), measure, records);
-        benchmark::DoNotOptimize(model.contentHeight);
+        // The writes to the model count as used (DoNotOptimize on a double lvalue is miscompiled by
+        // this GCC and corrupts the value).
+        benchmark::ClobberMemory();
     }
     state.counters["labels"] = double(model.AllWordCount);
     state.counters["model_bytes"] = double(modelBytes(model));
@@ -99,7 +101,9 @@ void BM_RelayoutFullText200(benchmark::State &state)
         fulltext::layoutFullText(model, chinese ? fulltext::TextStyle::EnglishChinese : fulltext::TextStyle::EnglishOnly,
                                  pageInput(), measure, records);
         chinese = !chinese;
-        benchmark::DoNotOptimize(model.contentHeight);
+        // The writes to the model count as used (DoNotOptimize on a double lvalue is miscompiled by
+        // this GCC and corrupts the value).
+        benchmark::ClobberMemory();
     }
 }
 

@@ -6,7 +6,10 @@
 #include "window/controlmap.h"
 #include "window/twips.h"
 
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -57,15 +60,25 @@ void setFontOf(QWidget *w, const FontSpec &font)
 
 std::optional<FontSpec> QtFontChooser::choose(const FontSpec &start)
 {
+    // The program's face names stand for installed families: the dialog opens at the family
+    // actually drawn, and keeps the program's name when the learner changes only the size.
     QFont initial(start.name);
     if (start.size > 0)
         initial.setPointSizeF(start.size);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, m_parent, QStringLiteral("字体"),
-                                              QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    const QString drawn = QFontInfo(initial).family();
+    initial.setFamily(drawn);
+    QFontDialog dialog(initial, m_parent);
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Only the face and the size are kept: the effects (underline, strike-out) are not offered.
+    for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        if (!group->findChildren<QCheckBox *>().isEmpty())
+            group->hide();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontSpec{chosen.family(), chosen.pointSizeF()};
+    const QFont chosen = dialog.selectedFont();
+    const QString name = chosen.family() == drawn ? start.name : chosen.family();
+    return FontSpec{name, chosen.pointSizeF()};
 }
 
 FontMenus::FontMenus(Form1State &state, ControlMap &controls, FontChooser &chooser, const Ports &ports,

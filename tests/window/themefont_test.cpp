@@ -3,6 +3,14 @@
 #include "window/colourthemes.h"
 #include "window/fontmenus.h"
 
+#include "app/fontsubstitutes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,4 +112,35 @@ TEST(Fonts, EnglishChoiceKeepsTheFirstWordAtTheAnchor)
     EXPECT_DOUBLE_EQ(f.state.SenChineseFontSize, 10.5);
     EXPECT_NEAR(f.controls().find(u"SenNoteText")->font().pointSizeF(), 8.9985, 0.01);
     EXPECT_EQ(f.controls().find(u"Label1(57)")->font().family(), f.controls().find(u"SenChineseLabel")->font().family());
+}
+
+TEST(FontDialog, OpensAtTheDrawnFaceOffersNoEffectsAndKeepsTheProgramsNameOnASizeChange)
+{
+    fonts::installSubstitutes();
+    const QString programFace = QStringLiteral("新宋体");
+    const QString drawn = QFontInfo(QFont(programFace)).family();
+    QtFontChooser chooser(nullptr);
+    QString openedAt;
+    bool effectsShown = true;
+    QTimer::singleShot(200, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFontDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            openedAt = dialog->currentFont().family();
+            effectsShown = false;
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                effectsShown = effectsShown || box->isVisibleTo(dialog);
+            QFont bigger = dialog->currentFont();
+            bigger.setPointSize(20);
+            dialog->setCurrentFont(bigger);
+            dialog->accept();
+        }
+    });
+    const auto chosen = chooser.choose({programFace, 12});
+    EXPECT_EQ(openedAt, drawn);
+    EXPECT_FALSE(effectsShown);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, programFace); // only the size changed
+    EXPECT_DOUBLE_EQ(chosen->size, 20);
 }
