@@ -50,7 +50,10 @@ quint64 foldedHash(QStringView word)
     };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i];
-        if (c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+        if (c.unicode() < 0x80) { // ASCII folds to lower case
+            const char16_t a = c.unicode();
+            mix(a >= u'A' && a <= u'Z' ? char32_t(a + 32) : char32_t(a));
+        } else if (c.isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
             mix(QChar::toCaseFolded(QChar::surrogateToUcs4(c, word[i + 1])));
             ++i;
         } else {
@@ -150,8 +153,18 @@ void WordTable::rebuild() const
 bool WordTable::headwordIs(qsizetype start, QStringView word) const
 {
     const qsizetype end = start + 1 + word.size();
-    return end < m_text.size() && m_text.at(end) == u'['
-           && QStringView(m_text).mid(start + 1, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    if (end >= m_text.size() || m_text.at(end) != u'[')
+        return false;
+    const char16_t *a = reinterpret_cast<const char16_t *>(m_text.constData()) + start + 1;
+    const char16_t *b = word.utf16();
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80) // beyond ASCII: the comparison the search makes
+            return QStringView(a + i, word.size() - i).compare(QStringView(b + i, word.size() - i), Qt::CaseInsensitive) == 0;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
 }
 
 void WordTable::indexEntry(qsizetype start, qsizetype headLength) const

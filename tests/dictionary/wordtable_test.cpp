@@ -121,6 +121,24 @@ TEST_F(WordTableTest, OddTextsGiveTheScansAnswer)
     EXPECT_EQ(last->meaning, QStringLiteral("末"));
 }
 
+TEST_F(WordTableTest, LettersBeyondAsciiCompareAsTheSearchCompares)
+{
+    WordTable table(m_state, m_folder);
+    const QString text = QStringLiteral("$Übung[]练习$σοφία[]智慧$kelvin[]开尔文$café[]咖啡馆$");
+    table.setText(text);
+    const QString words[] = {
+        QStringLiteral("übung"), QStringLiteral("ÜBUNG"), QStringLiteral("Ubung"), QStringLiteral("ΣΟΦΊΑ"),
+        QStringLiteral("σοφια"), QString(QChar(0x212A)) + QStringLiteral("elvin"), // the Kelvin sign
+        QStringLiteral("KELVIN"), QStringLiteral("CAFÉ"), QStringLiteral("cafe"),
+    };
+    for (const QString &word : words) {
+        SCOPED_TRACE(s(word));
+        EXPECT_EQ(table.find(word), WordTable::scan(text, word));
+    }
+    EXPECT_TRUE(table.find(u"ÜBUNG").has_value());
+    EXPECT_FALSE(table.find(u"Ubung").has_value());
+}
+
 TEST_F(WordTableTest, LoadsTheFileIntoTheSharedTextAndNoticesAChangeMadeThere)
 {
     writeLib(kTable);
