@@ -920,8 +920,6 @@ void Dictionary::LostFocus5()
         tell(why);
         return;
     }
-    if (T == H)
-        return; // nothing changed: the lesson is not rewritten
     if (m_s.ShowLessonMode.toInt() == 1) {
         // The key-sentence view saves its full copies, not the shown record.
         tell(QStringLiteral("只显示重点句时不能修改单词，请先切换到“显示全文”。"));
