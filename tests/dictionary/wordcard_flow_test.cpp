@@ -13,6 +13,7 @@
 #include "lesson/sentencepage.h"
 #include "lesson/wordtoken.h"
 #include "menus/form2.h"
+#include "video/videoform.h"
 #include "modes/fulltext/textpages.h"
 #include "modes/fulltext/textpagewidgets.h"
 #include "platform/ansitext.h"
@@ -607,4 +608,20 @@ TEST_F(WordCardFlow, TheCardsOwnHandlersPlayRowsShowTipsAndSetTheWordMenu)
     EXPECT_EQ(menus.item(QStringLiteral("WordSetSen"), -1)->text().contains(QStringLiteral("当前句")), true);
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+}
+
+TEST_F(WordCardFlow, TheCardIsOwnedByTheVideoWindowInTheMediaModeAndByTheMainWindowOtherwise)
+{
+    auto form = start();
+    QWidget *video = form->ensureVideoForm();
+    ASSERT_NE(video, nullptr);
+    form->state().ModeIndex = 5;
+    lookUp(*form, QStringLiteral("morning"));
+    EXPECT_EQ(card(*form).parentWidget(), video);
+    EXPECT_TRUE(card(*form).isVisible());
+    form->state().ModeIndex = 2;
+    lookUp(*form, QStringLiteral("evening"));
+    EXPECT_EQ(card(*form).parentWidget(), form.get());
+    EXPECT_TRUE(card(*form).isVisible());
+    EXPECT_EQ(card(*form).headLabel()->text(), QStringLiteral("evening"));
 }
