@@ -99,6 +99,8 @@ const QString &WordLists::sortList(int n) const
 
 bool WordLists::holds(const QString &text, const QSet<QString> &set, QStringView word) const
 {
+    if (word.isEmpty()) // no word: the "$$" where two joined lists meet is no member
+        return false;
     if (word.contains(u'$')) // "$a$b$" holds "a$b": only the text itself can say
         return text.contains(QLatin1Char('$') + word.toString() + QLatin1Char('$'), Qt::CaseInsensitive);
     return set.contains(word.toString().toCaseFolded());

@@ -92,7 +92,8 @@ TEST_F(WordListsTest, GradesByTheFirstListThatHoldsTheWord)
         {u"six", 0, u"(六级)"},
         {u"toefl", 0, u"(托福)"},
         {u"school", 0, u"(高中)"},
-        {u"the$apple", 5, u"(高中)"}, // "$" inside the word: the texts decide, as a search would
+        {u"the$apple", 5, u"(高中)"},
+        {u"", 0, u""},              // not the "$$" where the joined lists meet // "$" inside the word: the texts decide, as a search would
         {u"nothing", 0, u""},
     };
     for (const auto &c : cases) {
