@@ -724,11 +724,13 @@ void Dictionary::WordMoreSet()
     MenusPort &menus = *m_ports.menus;
     const bool key = m_ports.lesson->currentRecord().endsWith(QStringLiteral("@#"));
     menus.setCaption(u"WordSetSen", -1, key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句"));
+    // A new word is drawn in the new-word colour exactly while its token carries the mark: the
+    // full text (drawn, not made of labels) answers by the mark of the word clicked last.
     const bool fullText = m_s.ModeIndex.toInt() == 1;
-    const QString array = fullText ? QStringLiteral("AllWordTextLabel") : QStringLiteral("SenWordLabel");
-    const int current = int(fullText ? m_s.AllCurrentWord.toInt() : m_s.CurrentWriteIndex.toInt());
-    const bool plain = m_c.colour(QStringLiteral("%1(%2)").arg(array).arg(current), Controls::Colour::Fore)
-                       == m_c.colour(array + QStringLiteral("(0)"), Controls::Colour::Fore);
+    const int current = currentWriteIndex();
+    const bool plain = fullText ? m_s.bmf.toText().isEmpty()
+                                : m_c.colour(QStringLiteral("SenWordLabel(%1)").arg(current), Controls::Colour::Fore)
+                                      == m_c.colour(u"SenWordLabel(0)", Controls::Colour::Fore);
     menus.setCaption(u"WordAction", 1, plain ? QStringLiteral("将该单词设为生词") : QStringLiteral("取消该单词为生词"));
     const QString sentenceWord = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(currentWriteIndex()));
     const bool split = sentenceWord.contains(u'-') || sentenceWord.contains(u' ');

@@ -116,8 +116,10 @@ protected:
         return AnsiText::load(m_folder.file(QStringLiteral("SETTING/lib.dll"))).text;
     }
 
+    // As the pages do: the word's token parsed, its dictionary form looked up and shown.
     void lookUp(Form1 &form, const QString &word)
     {
+        form.state().TokenWord = word;
         form.state().CurrentWord = word;
         form.ports().dictionary->FindCurrentWord();
         form.ports().dictionary->WordPictureSet();
@@ -583,16 +585,6 @@ TEST_F(WordCardFlow, TheCardsOwnHandlersPlayRowsShowTipsAndSetTheWordMenu)
     hover(c.background(), QPoint(3, c.height() - 3));
     EXPECT_TRUE(c.control(QStringLiteral("Picture7(1)"))->isHidden());
 
-    // The exam tag's tip names the list, aligned 30 twips inside the card's right edge.
-    QWidget *tag = c.control(QStringLiteral("Label1(272)"));
-    ASSERT_FALSE(qobject_cast<QLabel *>(tag)->text().isEmpty());
-    hover(tag, QPoint(2, 2));
-    QWidget *listTip = c.control(QStringLiteral("Picture7(3)"));
-    EXPECT_FALSE(listTip->isHidden());
-    EXPECT_EQ(qobject_cast<QLabel *>(c.control(QStringLiteral("Label1(3)")))->text(),
-              qobject_cast<QLabel *>(tag)->text().mid(1, 2) + QStringLiteral("词汇"));
-    EXPECT_EQ(listTip->geometry().right() + 1, c.width() - 2);
-
     // The word menu: the headword and both parts can be looked up online, the split item shows
     // for the phrase on the sentence page.
     form->state().UserWordIndex = 0;
@@ -606,8 +598,26 @@ TEST_F(WordCardFlow, TheCardsOwnHandlersPlayRowsShowTipsAndSetTheWordMenu)
     EXPECT_FALSE(menus.item(QStringLiteral("WebFindWord"), 1)->isVisible());
     EXPECT_FALSE(menus.item(QStringLiteral("WebFindWord"), 4)->isVisible());
     EXPECT_EQ(menus.item(QStringLiteral("WordSetSen"), -1)->text().contains(QStringLiteral("当前句")), true);
+    EXPECT_EQ(menus.item(QStringLiteral("WordAction"), 1)->text(), QStringLiteral("将该单词设为生词"));
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    form->state().bmf = QStringLiteral("◆"); // the full-text word clicked last is a new word
+    form->ports().dictionary->WordMoreSet();
+    EXPECT_EQ(menus.item(QStringLiteral("WordAction"), 1)->text(), QStringLiteral("取消该单词为生词"));
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+
+    // On a word of an exam list, the tag's tip names the list, aligned 30 twips inside the
+    // card's right edge.
+    lookUp(*form, QStringLiteral("morning"));
+    QWidget *tag = c.control(QStringLiteral("Label1(272)"));
+    ASSERT_FALSE(qobject_cast<QLabel *>(tag)->text().isEmpty());
+    hover(tag, QPoint(2, 2));
+    QWidget *listTip = c.control(QStringLiteral("Picture7(3)"));
+    EXPECT_FALSE(listTip->isHidden());
+    EXPECT_EQ(qobject_cast<QLabel *>(c.control(QStringLiteral("Label1(3)")))->text(),
+              qobject_cast<QLabel *>(tag)->text().mid(1, 2) + QStringLiteral("词汇"));
+    EXPECT_EQ(listTip->geometry().right() + 1, c.width() - 2);
 }
 
 TEST_F(WordCardFlow, TheCardIsOwnedByTheVideoWindowInTheMediaModeAndByTheMainWindowOtherwise)
