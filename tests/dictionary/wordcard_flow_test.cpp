@@ -635,3 +635,22 @@ TEST_F(WordCardFlow, TheCardIsOwnedByTheVideoWindowInTheMediaModeAndByTheMainWin
     EXPECT_TRUE(card(*form).isVisible());
     EXPECT_EQ(card(*form).headLabel()->text(), QStringLiteral("evening"));
 }
+
+TEST_F(WordCardFlow, EnterInAnEditBoxCommitsWithoutALineBreak)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    lookUp(*form, QStringLiteral("evening"));
+    WordPictureForm &c = card(*form);
+    form->ports().dictionary->EditSet_Click(0);
+    if (!QTest::qWaitFor([&] { return c.meaningBox()->hasFocus(); }, 1000))
+        GTEST_SKIP() << "the platform gives the card no focus";
+    c.meaningBox()->selectAll();
+    c.meaningBox()->insertPlainText(QStringLiteral("n. 傍晚"));
+    QTest::keyClick(c.meaningBox(), Qt::Key_Return);
+    EXPECT_TRUE(c.meaningBox()->isHidden());
+    EXPECT_EQ(c.meaningTextLabel()->text(), QStringLiteral("n. 傍晚"));
+    EXPECT_FALSE(form->state().WordEditMode);
+    EXPECT_TRUE(tableFile().contains(QStringLiteral("]n. 傍晚$")));
+}
