@@ -654,3 +654,48 @@ TEST_F(WordCardFlow, EnterInAnEditBoxCommitsWithoutALineBreak)
     EXPECT_FALSE(form->state().WordEditMode);
     EXPECT_TRUE(tableFile().contains(QStringLiteral("]n. 傍晚$")));
 }
+
+TEST_F(WordCardFlow, TheMeaningWrapsCharacterByCharacterWithinTheCallersWidth)
+{
+    auto form = start();
+    lookUp(*form, QStringLiteral("morning"));
+    WordPictureForm &c = card(*form);
+    QLabel *meaning = c.meaningTextLabel();
+    Form1State &s = form->state();
+    DictionaryPort &d = *form->ports().dictionary;
+    const int headLeft = c.headLabel()->x();
+
+    // Wide enough: one line, starting 30 twips (2 pixels) right of the headword.
+    meaning->setText(QStringLiteral("n. 早晨"));
+    s.CardTextWidth = 100000;
+    d.bmr();
+    ASSERT_EQ(s.CardCharCount.toInt(), 5);
+    EXPECT_EQ(c.meaningLabel(1)->x(), headLeft + 2);
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_EQ(c.meaningLabel(i)->y(), c.meaningLabel(1)->y()) << i;
+        EXPECT_EQ(c.meaningLabel(i)->x(), c.meaningLabel(i - 1)->geometry().right() + 1) << i;
+    }
+    // Every character wider than the room: each on its own line, at the left of the first.
+    s.CardTextWidth = 1;
+    d.bmr();
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_EQ(c.meaningLabel(i)->x(), c.meaningLabel(1)->x()) << i;
+        EXPECT_GT(c.meaningLabel(i)->y(), c.meaningLabel(i - 1)->y()) << i;
+    }
+    // A shorter meaning leaves the surplus labels hidden; an empty one shows none.
+    meaning->setText(QStringLiteral("晨"));
+    s.CardTextWidth = 100000;
+    d.bmr();
+    EXPECT_EQ(s.CardCharCount.toInt(), 1);
+    EXPECT_FALSE(c.meaningLabel(1)->isHidden());
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_TRUE(c.meaningLabel(i)->isHidden()) << i;
+    meaning->setText(QString());
+    d.bmr();
+    EXPECT_EQ(s.CardCharCount.toInt(), 0);
+    for (int i = 1; i <= c.meaningLabelCount(); ++i)
+        EXPECT_TRUE(c.meaningLabel(i)->isHidden()) << i;
+    // From the next layout on, the first related row lies 60 twips below the template.
+    d.stb();
+    EXPECT_EQ(c.control(QStringLiteral("Label1(153)"))->y(), c.meaningLabel(0)->geometry().bottom() + 1 + 4);
+}
