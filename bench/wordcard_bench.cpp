@@ -29,8 +29,9 @@ QApplication &app()
     static char name[] = "wordcard_bench";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: the GUI's own statics go first at exit.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
 }
 
 struct Program
