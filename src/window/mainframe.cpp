@@ -457,6 +457,9 @@ void MainFrame::resizeHandler()
     runStep([&] { v.setL(u"Image9(1)", W - v.W(u"Image9(1)")); });
     runStep([&] { v.setT(u"Image9(1)", H - v.H(u"Image9(1)")); });
     runStep([&] { v.raise(u"Image9(1)"); });
+    // The mini strip fills the window and has no grip: it is sized by its sentence.
+    if (m_grip)
+        m_grip->setVisible(mode() != 12);
     runStep([&] { v.setL(u"Label1(237)", W - v.W(u"Label1(237)")); });
     runStep([&] { v.setH(u"Label1(237)", H); });
     runStep([&] { v.setL(u"Label1(238)", 0); });

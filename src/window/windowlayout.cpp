@@ -6,6 +6,7 @@
 #include "core/values.h"
 #include "window/skin.h"
 
+#include <algorithm>
 #include <QLabel>
 
 namespace {
@@ -279,6 +280,9 @@ void WindowLayout::placeTextBottomRows()
     runStep([&] { v.setL(u"Command12(24)", v.L(u"Command12(25)") - v.W(u"Command12(24)") - 45 * r); });
     runStep([&] { v.setT(u"AllChineseCheckLabel", v.H(u"TextModePicture") - 360 * r); });
     runStep([&] { v.setT(u"Picture7(8)", v.T(u"AllChineseCheckLabel") - 45 * r); });
+    // The hint keeps its design place unless the lesson buttons come closer: then it stands
+    // left of them, never under them.
+    runStep([&] { v.setL(u"Picture7(8)", std::min(4620 * r, v.L(u"Command12(24)") - v.W(u"Picture7(8)") - 60 * r)); });
     runStep([&] { v.setT(u"Label1(8)", v.T(u"AllChineseCheckLabel")); });
     runStep([&] { v.setT(u"IconImage(4)", v.T(u"Label1(8)") - 45 * r); });
     runStep([&] { v.setT(u"AllChineseCheckImage", v.T(u"AllChineseCheckLabel")); });
@@ -377,4 +381,11 @@ void WindowLayout::placeSentenceWidth()
 void WindowLayout::SetAllOptionImage()
 {
     runStep([&] { m_v.setL(u"Image10(4)", m_v.L(u"ModeShape(9)") + m_v.W(u"ModeShape(9)") - 685 * m_v.r()); });
+    // The caption "设置" is wider than a picture would be: it stays clear of the scroll bar.
+    runStep([&] {
+        const double barLeft = m_v.L(u"AllWordTextPicture") + m_v.W(u"AllWordTextPicture") - m_v.W(u"AllWordUpCommand");
+        const double room = barLeft - 30 * m_v.r() - m_v.W(u"Image10(4)");
+        if (m_v.L(u"Image10(4)") > room)
+            m_v.setL(u"Image10(4)", room);
+    });
 }

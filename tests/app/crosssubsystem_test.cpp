@@ -417,6 +417,12 @@ TEST_F(CrossSubsystem, TheFullTextPagesSettingsIconHelpLinkAndEngineLinkWork)
     EXPECT_GT(pages.moreLabel()->y(), page.height() * 3 / 4);
     EXPECT_LE(pages.moreLabel()->geometry().bottom(), page.bottom());
 
+    // It keeps to the page's right end when the window grows.
+    const int before = pages.fullTextPage()->width() - pages.settingsIcon()->x();
+    form->resize(form->width() + 200, form->height());
+    QTest::qWait(50);
+    EXPECT_EQ(pages.fullTextPage()->width() - pages.settingsIcon()->x(), before);
+
     ModalWatcher watcher;
     QTest::mouseClick(pages.settingsIcon(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::qWait(100);
@@ -466,4 +472,22 @@ TEST_F(CrossSubsystem, TheSentencePageDrawsNewWordsInTheChosenColour)
     const QList<QLabel *> &words = form->lessonPages()->SenModePicture()->SenWordLabel();
     ASSERT_FALSE(words.isEmpty());
     EXPECT_TRUE(words[0]->styleSheet().contains(QStringLiteral("#00ff00"))) << words[0]->styleSheet().toStdString();
+}
+
+TEST_F(CrossSubsystem, TheEnglishOnlyHintStaysLeftOfTheLessonButtonsAtAnySize)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ControlMap &controls = form->windowFrame()->controls();
+    QWidget *hint = controls.find(u"Picture7(8)");
+    QWidget *back = controls.find(u"Command12(24)");
+    ASSERT_TRUE(hint && back);
+    for (const QSize size : {QSize(1200, 900), QSize(400, 300), QSize(1000, 700)}) {
+        form->resize(size);
+        QTest::qWait(50);
+        EXPECT_LT(hint->geometry().right(), back->x()) << form->width();
+        EXPECT_GE(hint->x(), 0);
+    }
+    EXPECT_EQ(hint->x(), 4620 / 15); // back at its design place once there is room
 }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -43,8 +44,8 @@ QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
                                       "QLabel { border: none; }"));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(3, 2, 3, 2);
+    // One line: a wrapped label is sized before it is shown and can come out clipped.
     auto *l = new QLabel(text, box);
-    l->setWordWrap(true);
     layout->addWidget(l);
     box->adjustSize();
     box->hide();
@@ -148,6 +149,17 @@ void TextPages::buildWidgets()
         paintRecall(p, r, m_model, m_look, int(m_state.f.toInt()));
     };
     m_recallBars = new ScrollBarSet(m_recallViewport, m_recallPanel, this);
+    // The frame rectangles around the two viewports: the layout sizes them and the full-text
+    // page's settings icon keeps to the recall frame's right end. The viewports draw their own
+    // borders, so the rectangles draw nothing.
+    for (auto [frame, panel] : {std::pair{&m_fullFrame, m_fullPanel.data()}, std::pair{&m_recallFrame, m_recallPanel.data()}}) {
+        auto *shape = new QFrame(panel);
+        shape->setFrameShape(QFrame::NoFrame);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->setGeometry(45 / 15, 345 / 15, 8895 / 15, 6240 / 15);
+        shape->lower();
+        *frame = shape;
+    }
     m_resetButton = new QPushButton(QStringLiteral("重置"), m_recallPanel);
     m_optionButton = new QPushButton(QStringLiteral("模式"), m_recallPanel);
     m_recallHint = new QLabel(m_recallPanel);
@@ -269,6 +281,8 @@ void TextPages::registerControls(ControlMap &c)
     c.add(QStringLiteral("Label1(266)"), m_tipLine);
     c.add(QStringLiteral("Label1(267)"), m_moreLabel);
     c.add(QStringLiteral("Image10(4)"), m_settingsIcon);
+    c.add(QStringLiteral("ModeShape(6)"), m_fullFrame);
+    c.add(QStringLiteral("ModeShape(9)"), m_recallFrame);
     c.add(QStringLiteral("Picture7(8)"), m_hint8);
     c.add(QStringLiteral("TextModePicture"), m_recallPanel);
     c.add(QStringLiteral("TextPicture"), m_recallViewport);

@@ -17,6 +17,7 @@
 struct Form1State;
 class AppHub;
 class ControlMap;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -234,6 +235,7 @@ private:
     QPointer<QPushButton> m_backLesson, m_nextLesson;
     QPointer<QLabel> m_chineseCheckImage, m_chineseCheckLabel;
     QPointer<QLabel> m_engineLink, m_tipIcon, m_tipLine, m_moreLabel, m_settingsIcon;
+    QPointer<QFrame> m_fullFrame, m_recallFrame; // ModeShape(6), ModeShape(9)
     ControlMap *m_controls = nullptr;
 };
 
