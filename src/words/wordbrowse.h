@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Controls;
+struct Form1State;
+struct Ports;
+
+// The word-browsing page (mode 6): entering it, showing the current word, holding the
+// meaning back, the vertical layout, the automatic step to the next word and the spelling
+// box. It works on the page's controls by name; the navigation among the new words is the
+// fill-in page's (GetWord, Command1/5/6).
+class WordBrowse final
+{
+public:
+    WordBrowse(Form1State &state, const Ports &ports, std::function<Controls &()> controls);
+
+    void IntoRecord();
+    void WordView();
+    void WordChineseSet();
+    void SetCnTop();
+    void WordNextSen();
+    // Automatic mode with "不朗读": the next word right after the word's last read.
+    void nextWordUnread();
+    void WordHelp();
+    // Empties the spelling box and its letter help.
+    void clearWordPageBox();
+
+    // The spelling box Text1(3): a change of its content, a typed key (true: swallowed)
+    // and a button released over it.
+    void spellChanged();
+    bool spellKey(QChar key);
+    void spellMouseUp();
+
+    // The box's content and caret as the spelling leaves them (the widget applies them).
+    struct Selection
+    {
+        int start = 0;
+        int length = 0;
+    };
+    const Selection &spellSelection() const { return m_selection; }
+    // Set by the page: measures a text in the box's font (twips); without it, 120 per char.
+    std::function<double(const QString &)> measure;
+
+    static QString wordHelpText();
+
+private:
+    Controls &c() const { return m_controls(); }
+    double r() const;
+    void nextFromBox();
+    void fillLetters();
+    void revealMeaning(bool shown);
+
+    Form1State &m_s;
+    const Ports &m_ports;
+    std::function<Controls &()> m_controls;
+    Selection m_selection;
+    bool m_judging = false;
+};
