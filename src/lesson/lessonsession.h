@@ -116,6 +116,9 @@ public:
     QRgb newWordColour() const;
     // The sentence page's end-button hover tip.
     void SenBegainCommand_MouseHover();
+    // The pointer moves over the sentence page's background: the return tip goes unless its
+    // own timer runs, and the word card goes 200 ms later unless it is held open.
+    void SenModePicture_MouseMove();
 
     // --- Options ----------------------------------------------------------------------------
     bool autoNextLesson() const { return m_autoNextLesson; }

@@ -467,6 +467,10 @@ void SentencePage::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_abTip->isVisible())
         emit abTipDismissed();
+    // A move over a word reaches the page too: only the background counts as leaving it.
+    QWidget *under = childAt(event->position().toPoint());
+    if (!under || !m_words.contains(qobject_cast<QLabel *>(under)))
+        m_session.SenModePicture_MouseMove();
     QWidget::mouseMoveEvent(event);
 }
 

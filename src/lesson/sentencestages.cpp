@@ -525,6 +525,16 @@ void LessonSession::SenBegainCommand_MouseHover()
     emit controlsChanged();
 }
 
+void LessonSession::SenModePicture_MouseMove()
+{
+    if (m_controls.isVisible(QStringLiteral("Picture7(17)")) && !m_tipTimer->isEnabled()) {
+        m_controls.setVisible(QStringLiteral("Picture7(17)"), false);
+        emit controlsChanged();
+    }
+    if (!m_state.WordEditMode)
+        m_ports.modes->startTimer25(26);
+}
+
 // --- Sentence page handlers -------------------------------------------------------------------------------
 
 QString LessonSession::SenCopyTo() const

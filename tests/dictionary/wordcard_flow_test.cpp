@@ -699,3 +699,35 @@ TEST_F(WordCardFlow, TheMeaningWrapsCharacterByCharacterWithinTheCallersWidth)
     d.stb();
     EXPECT_EQ(c.control(QStringLiteral("Label1(153)"))->y(), c.meaningLabel(0)->geometry().bottom() + 1 + 4);
 }
+
+TEST_F(WordCardFlow, TheCardHidesWhenThePointerMovesFromASentenceWordOntoThePage)
+{
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 2));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    SentencePage &page = *form->lessonPages()->SenModePicture();
+    QLabel *word = page.SenWordLabel()[0];
+    QTest::mouseMove(word, word->rect().center()); // the pointer comes to the word first
+    QTest::mousePress(word, Qt::LeftButton, {}, word->rect().center());
+    QTest::mouseRelease(word, Qt::LeftButton, {}, word->rect().center());
+    WordPictureForm &card = *form->wordPictureForm();
+    ASSERT_TRUE(card.isVisible());
+    // Moves over the word itself keep the card.
+    QTest::mouseMove(word, word->rect().center() + QPoint(1, 0));
+    m_clock.advance(300);
+    EXPECT_TRUE(card.isVisible());
+    // Onto the page's background: gone 200 ms later.
+    QPoint background;
+    for (int y = page.height() - 1; y > 0 && background.isNull(); y -= 4) {
+        QWidget *under = page.childAt(page.width() / 2, y);
+        if (!under || under->objectName() == QStringLiteral("ModeShape(3)"))
+            background = QPoint(page.width() / 2, y);
+    }
+    ASSERT_FALSE(background.isNull());
+    QTest::mouseMove(&page, background);
+    m_clock.advance(100);
+    EXPECT_TRUE(card.isVisible());
+    m_clock.advance(150);
+    EXPECT_FALSE(card.isVisible());
+}
