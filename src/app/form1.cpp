@@ -31,6 +31,7 @@
 #include "video/videoform.h"
 #include "window/windowsubsystem.h"
 #include "words/form4.h"
+#include "words/wordpage.h"
 #include "words/words.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture), std::move(devices.captureDevicePresent));
     m_ports.speech = m_wiring;
     createModes(devices.clock);
+    createWordPage();
     createDictionary();
 
     // A logout or shutdown of the session saves like the exit button.
@@ -223,6 +225,17 @@ void Form1::createModes(ManualClock *clock)
                                 u"WriteText"})
         if (QWidget *w = controls.find(box))
             contextmenu::suppress(w);
+}
+
+// The word-browsing page's controls inside its panel, its sentence row on every sentence.
+void Form1::createWordPage()
+{
+    QWidget *panel = m_windowFrame->controls().find(u"VoiceModePicture");
+    if (!panel)
+        return;
+    auto *page = new WordPage(panel, m_windowFrame->controls(), m_words->browse(), m_state, m_ports, this);
+    page->returnByEnter = [this] { m_modes->modeSwitch().ReturnByEnter(); };
+    connect(&m_hub, &AppHub::sentenceChanged, page, &WordPage::showSentence);
 }
 
 void Form1::createDictionary()

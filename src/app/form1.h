@@ -138,6 +138,7 @@ private:
     void createTextPages();
     void fillNullPorts();
     void setLevelPicture(const QString &control, const QString &programPath);
+    void createWordPage();
     void createDictionary();
     void connectDictionaryMenus();
 

@@ -1,5 +1,6 @@
 #include "dictionary/dictionary.h"
 
+#include "dictionary/articlesdocument.h"
 #include "dictionary/formnoteviewer.h"
 #include "dictionary/inflection.h"
 #include "dictionary/wordpictureform.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -357,9 +359,26 @@ void Dictionary::FindCurrentWord()
         m_ports.progress->WordStudyAdd();
 }
 
+// The article of CurrentDic into the word page's box, hidden while it is built; without a
+// file, the short entry of the page's headword, phonetic and the card's meaning.
 void Dictionary::FindDic()
 {
-    // The dictionary articles come with the word page.
+    m_c.hide(u"RichTextBox5");
+    m_c.hide(u"Picture7(62)");
+    articles::Found found = articles::read(m_folder, m_s.CurrentDic.toText(), r());
+    m_article = found.hasFile ? std::move(found.article)
+                              : articles::shortEntry(m_c.caption(u"Label1(142)"), m_c.caption(u"Label1(143)"),
+                                                     m_c.caption(u"WordPictureForm.WordChineseTextLabel"));
+    if (m_windows.main) {
+        if (auto *box = m_windows.main->findChild<QTextEdit *>(QStringLiteral("RichTextBox5"))) {
+            articles::toDocument(m_article, *box->document(), 9 * r());
+            box->moveCursor(QTextCursor::Start);
+        }
+    }
+    if (!m_ports.menus->checked(u"WordLate")) {
+        m_c.show(u"RichTextBox5");
+        m_c.show(u"Picture7(62)");
+    }
 }
 
 // --- Content and placement ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/articles.h"
 #include "dictionary/dictionaryport.h"
 #include "dictionary/onlinelookup.h"
 #include "dictionary/wordtable.h"
@@ -85,6 +86,8 @@ public:
     // The entry the card shows (as it was when the card was filled or last committed).
     const std::optional<WordEntry> &openedEntry() const { return m_opened; }
     int CutPos2() const { return m_cutPos2; }
+    // The article FindDic showed last.
+    const articles::Article &article() const { return m_article; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,4 +122,5 @@ private:
     QString m_cutSign;
     int m_cutPos2 = 0;
     int m_lastHoverWord = 0;
+    articles::Article m_article;
 };

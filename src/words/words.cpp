@@ -41,3 +41,20 @@ void Words::msl()
     if (!text.isEmpty())
         m_ports.app->message(QStringLiteral("提示"), text);
 }
+
+// --- The word-browsing page ----------------------------------------------------------------
+
+WordBrowse &Words::browse()
+{
+    if (!m_browse)
+        m_browse = std::make_unique<WordBrowse>(m_s, m_ports, m_controls);
+    return *m_browse;
+}
+
+void Words::SetCnTop() { browse().SetCnTop(); }
+void Words::IntoRecord() { browse().IntoRecord(); }
+void Words::WordView() { browse().WordView(); }
+void Words::WordNextSen() { browse().WordNextSen(); }
+void Words::nextWordUnread() { browse().nextWordUnread(); }
+void Words::clearWordPageBox() { browse().clearWordPageBox(); }
+void Words::WordHelp() { browse().WordHelp(); }

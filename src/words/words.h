@@ -1,5 +1,6 @@
 #pragma once
 
+#include "words/wordbrowse.h"
 #include "words/wordlevels.h"
 #include "words/wordsport.h"
 
@@ -27,22 +28,25 @@ public:
     void nsk() override;
     void SetListLevel() override;
     void SetWordCommand() override {} // the word page: with its page
-    void SetCnTop() override {}       // the word page: with its page
+    void SetCnTop() override;
     void IntoWordMode() override {}   // the word page: with its page
-    void IntoRecord() override {}     // the word page: with its page
-    void WordView() override {}       // the word page: with its page
-    void WordNextSen() override {}    // the word page: with its page
+    void IntoRecord() override;
+    void WordView() override;
+    void WordNextSen() override;
     void WordFrist() override {}      // the word page: with its page
     void WordInLesson() override {}   // the new-word list: with its page
-    void nextWordUnread() override {} // the word page: with its page
-    void clearWordPageBox() override {}        // the word page: with its page
+    void nextWordUnread() override;
+    void clearWordPageBox() override;
     void firstNewWordOfLesson() override {}    // the word page: with its page
     void showWordReading(bool) override {}     // the word page: with its page
     void pressReadIcon(bool) override {}       // the word page: with its page
     void skl() override;
     void msl() override;
-    void WordHelp() override {}       // the word page: with its page
+    void WordHelp() override;
     void showForm18() override {}     // the new-word selector: with its window
+
+    // The word-browsing page's logic (made on first use).
+    WordBrowse &browse();
 
 private:
     WordLevels &levels();
@@ -53,4 +57,5 @@ private:
     std::function<const WordLists &()> m_lists;
     WordLevels::PictureSetter m_picture;
     std::unique_ptr<WordLevels> m_levels;
+    std::unique_ptr<WordBrowse> m_browse;
 };
