@@ -14,4 +14,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
+    // A submenu that would open over one of the menus further up opens on the other side of
+    // its parent menu when that side has room.
+    void showEvent(QShowEvent *event) override;
 };

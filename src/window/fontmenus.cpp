@@ -71,9 +71,12 @@ std::optional<FontSpec> QtFontChooser::choose(const FontSpec &start)
     dialog.setWindowTitle(QStringLiteral("字体"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     // Only the face and the size are kept: the effects (underline, strike-out) are not offered.
-    for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
+    for (QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
         if (!group->findChildren<QCheckBox *>().isEmpty())
             group->hide();
+        else
+            group->setMinimumHeight(90); // the sample keeps its room without the effects beside it
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();
