@@ -167,6 +167,7 @@ void Form1::fillNullPorts()
         },
         [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
     m_ports.words = m_words.get();
+    m_nullHints.nav = &m_words->navigation();
     m_ports.hints = &m_nullHints;
     m_ports.dictation = &m_nullDictation;
     m_ports.listening = &m_nullListening;

@@ -51,6 +51,15 @@ WordBrowse &Words::browse()
     return *m_browse;
 }
 
+WordNavigation &Words::navigation()
+{
+    if (!m_navigation)
+        m_navigation = std::make_unique<WordNavigation>(m_s, m_ports, m_controls);
+    return *m_navigation;
+}
+
+void Words::SetWordCommand() { navigation().SetWordCommand(); }
+void Words::firstNewWordOfLesson() { navigation().firstNewWord(); }
 void Words::SetCnTop() { browse().SetCnTop(); }
 void Words::IntoRecord() { browse().IntoRecord(); }
 void Words::WordView() { browse().WordView(); }

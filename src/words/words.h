@@ -1,6 +1,7 @@
 #pragma once
 
 #include "words/wordbrowse.h"
+#include "words/wordbrowsenav.h"
 #include "words/wordlevels.h"
 #include "words/wordsport.h"
 
@@ -27,7 +28,7 @@ public:
     void SetWordLevel() override;
     void nsk() override;
     void SetListLevel() override;
-    void SetWordCommand() override {} // the word page: with its page
+    void SetWordCommand() override;
     void SetCnTop() override;
     void IntoWordMode() override {}   // the word page: with its page
     void IntoRecord() override;
@@ -37,7 +38,7 @@ public:
     void WordInLesson() override {}   // the new-word list: with its page
     void nextWordUnread() override;
     void clearWordPageBox() override;
-    void firstNewWordOfLesson() override {}    // the word page: with its page
+    void firstNewWordOfLesson() override;
     void showWordReading(bool) override {}     // the word page: with its page
     void pressReadIcon(bool) override {}       // the word page: with its page
     void skl() override;
@@ -47,6 +48,8 @@ public:
 
     // The word-browsing page's logic (made on first use).
     WordBrowse &browse();
+    // The current word and the way through the new words (shared with the fill-in page).
+    WordNavigation &navigation();
 
 private:
     WordLevels &levels();
@@ -58,4 +61,5 @@ private:
     WordLevels::PictureSetter m_picture;
     std::unique_ptr<WordLevels> m_levels;
     std::unique_ptr<WordBrowse> m_browse;
+    std::unique_ptr<WordNavigation> m_navigation;
 };
