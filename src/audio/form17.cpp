@@ -72,6 +72,12 @@ Form17::Form17(Form1State &state, SoundSystem &sound, const QString &skinPath, Q
     exit->setObjectName(QStringLiteral("ExitCommand"));
     exit->setGeometry(px(5025), 0, px(645), px(315));
     exit->setFlat(true);
+    // The close button shows its cross on the title band.
+    exit->setText(QStringLiteral("✕"));
+    exit->setToolTip(QStringLiteral("关闭"));
+    exit->setCursor(Qt::PointingHandCursor);
+    exit->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; font-weight: bold; }"
+                                       "QPushButton:hover { background-color: rgb(220, 70, 60); }"));
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
     m_option1 = new ReleaseOption(QStringLiteral("自动调节"), this, [this] { automaticChosen(); });
     m_option1->setGeometry(px(195), px(645), px(1320), px(270));
