@@ -344,24 +344,8 @@ QString SoundSystem::soundWord() const
 void SoundSystem::WordSoundOpen()
 {
     m_ports.progress->WordStudyAdd();
-    const QString word = soundWord();
-    const QString programPath = wordSoundPath(word);
-    const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        if (m_c.Option3) {
-            if (m_mci3) {
-                m_mci3->close();
-                m_mci3->open(file);
-                m_mci3->play();
-            }
-        } else if (m_wmp2) {
-            // The word player starts by itself when its file is set.
-            m_wmp2->open(file);
-            m_wmp2->setPosition(0);
-            m_wmp2->play();
-        }
+    if (playWordFile(soundWord()))
         return;
-    }
     if (mode() != 4 && m_s.TsRead == 1) {
         m_form7->TsPause();
         m_form7->unload();
@@ -372,10 +356,15 @@ void SoundSystem::WordSoundOpen()
 
 void SoundSystem::playWordSound(const QString &word)
 {
+    playWordFile(word);
+}
+
+bool SoundSystem::playWordFile(const QString &word)
+{
     const QString programPath = wordSoundPath(word);
     const QString file = programPath.isEmpty() ? QString() : resolve(programPath);
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return;
+        return false;
     if (m_c.Option3) {
         if (m_mci3) {
             m_mci3->close();
@@ -383,10 +372,12 @@ void SoundSystem::playWordSound(const QString &word)
             m_mci3->play();
         }
     } else if (m_wmp2) {
+        // The word player starts by itself when its file is set.
         m_wmp2->open(file);
         m_wmp2->setPosition(0);
         m_wmp2->play();
     }
+    return true;
 }
 
 void SoundSystem::WordSoundStop()

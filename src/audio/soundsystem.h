@@ -166,6 +166,8 @@ public:
 
     // The word the word sounds name: the word card's, else the current word.
     QString soundWord() const;
+    // Plays the word's own recording when it has one; false when there is none.
+    bool playWordFile(const QString &word);
     // True once the learner has been told that no sound can be played.
     bool toldNoSound() const { return m_toldNoSound; }
 

@@ -36,14 +36,23 @@ QColor colourOf(const Variant &v, QColor fallback)
     return rgb ? QColor::fromRgb(*rgb) : fallback;
 }
 
-QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
+// The pale yellow box of the page tips, with its layout of `Layout`.
+template<typename Layout>
+QFrame *tipFrame(QWidget *parent, Layout **layout)
 {
     auto *box = new QFrame(parent);
     box->setFrameShape(QFrame::Box);
     box->setStyleSheet(QStringLiteral("QFrame { background: #fffbe6; border: 1px solid #c8b46e; }"
                                       "QLabel { border: none; }"));
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(3, 2, 3, 2);
+    *layout = new Layout(box);
+    (*layout)->setContentsMargins(3, 2, 3, 2);
+    return box;
+}
+
+QWidget *tipBox(QWidget *parent, const QString &text, QLabel **label = nullptr)
+{
+    QVBoxLayout *layout = nullptr;
+    QFrame *box = tipFrame(parent, &layout);
     // One line: a wrapped label is sized before it is shown and can come out clipped.
     auto *l = new QLabel(text, box);
     layout->addWidget(l);
@@ -66,12 +75,8 @@ QLabel *linkLabel(const QString &text, QWidget *parent)
 // "如果不能朗读请点击 这里 更换发音引擎": the word "这里" is the link that changes the engine.
 QWidget *engineTip(QWidget *parent, QLabel **link)
 {
-    auto *box = new QFrame(parent);
-    box->setFrameShape(QFrame::Box);
-    box->setStyleSheet(QStringLiteral("QFrame { background: #fffbe6; border: 1px solid #c8b46e; }"
-                                      "QLabel { border: none; }"));
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(3, 2, 3, 2);
+    QHBoxLayout *layout = nullptr;
+    QFrame *box = tipFrame(parent, &layout);
     layout->setSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("如果不能朗读请点击"), box));
     *link = linkLabel(QStringLiteral("这里"), box);
