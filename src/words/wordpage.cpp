@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace {
@@ -45,13 +46,17 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     help->setCursor(Qt::PointingHandCursor);
     reg(u"IconImage(2)"_qs, help);
     reg(u"Label1(147)"_qs, label(panel, {}, QString(), 6800, 120));
-    QLabel *head = label(panel, {}, QString(), 300, 420);
+    QLabel *head = label(panel, {}, QString(), 300, 360);
     QFont big = head->font();
     big.setPointSizeF(big.pointSizeF() * 2.2);
     big.setBold(true);
     head->setFont(big);
+    // An empty headword keeps its line, so that the labels placed below it stay clear of it.
+    head->setMinimumHeight(QFontMetrics(big).height() + QFontMetrics(big).descent());
     reg(u"Label1(142)"_qs, head);
-    auto *speaker = label(panel, {}, u"🔊"_qs, 2000, 500);
+    auto *speaker = label(panel, {}, QString(), 2000, 500);
+    speaker->setPixmap(panel->style()->standardIcon(QStyle::SP_MediaVolume).pixmap(px(240), px(240)));
+    speaker->adjustSize();
     speaker->setCursor(Qt::PointingHandCursor);
     reg(u"IconImage(33)"_qs, speaker);
     auto *levelPicture = new QLabel(panel);
@@ -67,13 +72,14 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     reg(u"Label1(162)"_qs, label(badge, {}, QString(), 60, 30));
     reg(u"Label1(161)"_qs, label(badge, {}, QString(), 400, 30));
     badge->hide();
+    delete m_map.find(u"Picture7(63)"); // the mode pages' stand-in
     QFrame *banner = frame(panel, {}, {px(5000), px(400), px(4200), px(300)}, u"QFrame{background:#fff8c4}"_qs);
     reg(u"Picture7(63)"_qs, banner);
     reg(u"Label1(271)"_qs, label(banner, {}, u"请点击页面空白处或按回车键返回"_qs, 60, 45));
     banner->hide();
-    reg(u"Label1(143)"_qs, label(panel, {}, u"[]"_qs, 300, 1150));
+    reg(u"Label1(143)"_qs, label(panel, {}, u"[]"_qs, 300, 1260));
     // The meaning wraps within the page; its cover lies on the Chinese line.
-    QLabel *meaning = label(panel, {}, QString(), 300, 1500);
+    QLabel *meaning = label(panel, {}, QString(), 300, 1620);
     meaning->setWordWrap(true);
     meaning->setFixedWidth(px(8000));
     meaning->setMinimumHeight(px(300));
@@ -83,8 +89,13 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     QFrame *spell = frame(panel, {}, {px(300), px(1900), px(8400), px(420)});
     reg(u"Picture7(11)"_qs, spell);
     reg(u"Label1(146)"_qs, label(spell, {}, u"拼写单词："_qs, 0, 75));
-    m_text = new QLineEdit(spell);
+    // The page's input the mode pages made stands in until now: it becomes the spelling box.
+    m_text = m_map.findAs<QLineEdit>(u"Text1(3)");
+    if (!m_text)
+        m_text = new QLineEdit(spell);
+    m_text->setParent(spell);
     m_text->setGeometry(px(1000), 0, px(1060), px(360));
+    m_text->show();
     m_text->installEventFilter(this);
     reg(u"Text1(3)"_qs, m_text);
     auto *clear = label(spell, {}, u"×"_qs, 2060, 45);
@@ -143,7 +154,7 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     int x = 300;
     for (const auto &[index, caption] : buttons) {
         auto *b = new QPushButton(caption, panel);
-        b->setGeometry(px(x), px(6450), px(1100), px(400));
+        b->setGeometry(px(x), 0, px(1100), px(400));
         b->setFocusPolicy(Qt::NoFocus);
         reg(ControlMap::element(u"VoiceModeCommand", index), b);
         connect(b, &QPushButton::clicked, this, [this, i = index] { VoiceModeCommand_Click(i); });
@@ -151,9 +162,12 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     }
     // "循环对比" has no action of its own.
     auto *repeat = new QPushButton(u"循环对比"_qs, panel);
-    repeat->setGeometry(px(x), px(6450), px(1100), px(400));
+    repeat->setGeometry(px(x), 0, px(1100), px(400));
     repeat->setEnabled(false);
     reg(u"RepeatCommand"_qs, repeat);
+    m_buttons = panel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    panel->installEventFilter(this);
+    placeButtons();
 }
 
 int WordPage::px(double tw) const { return twips::toPixels(tw, m_s.DpiRatio); }
@@ -226,8 +240,17 @@ void WordPage::VoiceModeCommand_Click(int index)
     m_ports.modes->SetFoc();
 }
 
+// The buttons keep to the page's bottom, under the dictionary box.
+void WordPage::placeButtons()
+{
+    for (QPushButton *b : m_buttons)
+        b->move(b->x(), m_panel->height() - b->height() - px(90));
+}
+
 bool WordPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_panel && event->type() == QEvent::Resize)
+        placeButtons();
     if (watched == m_text) {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);

@@ -9,6 +9,7 @@
 class ControlMap;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTextEdit;
 class QWidget;
 class WordBrowse;
@@ -44,6 +45,7 @@ private:
     QLabel *label(QWidget *parent, const QString &name, const QString &text, int x, int y);
     int px(double twips) const;
     void VoiceModeCommand_Click(int index);
+    void placeButtons();
 
     QWidget *m_panel;
     ControlMap &m_map;
@@ -54,4 +56,5 @@ private:
     QTextEdit *m_box = nullptr;
     QList<QPointer<QLabel>> m_row; // RecordWordLabel(1..)
     QLabel *m_rowTemplate = nullptr;
+    QList<QPushButton *> m_buttons;
 };
