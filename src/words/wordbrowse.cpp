@@ -316,3 +316,97 @@ void WordBrowse::spellMouseUp()
     m_ports.app->playInterfaceSound(QStringLiteral("\\SETTING\\Sound\\type.wav"));
     fillLetters();
 }
+
+// --- Menus -----------------------------------------------------------------------------------
+
+void WordBrowse::menuChosen(const QString &item, int index)
+{
+    const Ports &p = m_ports;
+    if (item == u"WordLate") {
+        p.sound->VoicePause();
+        if (p.menus->checked(u"WordLate") && m_s.WordAutoMode) {
+            const QString tip = QStringLiteral("提示");
+            if (p.menus->checked(u"WordIntTimeSet", 0) && p.menus->checked(u"WordReadNumSet", 0))
+                p.app->message(tip, QStringLiteral("如需调整词义缓出时间，请增加单词的朗读次数或间隔时间"));
+            if (p.menus->checked(u"RecordModeReadSet", 0))
+                p.app->message(tip, QStringLiteral("使用词义自动缓出功能，句子朗读至少1次"));
+        }
+        WordChineseSet();
+        p.modes->ReadWord();
+    } else if (item == u"WordToolColor") {
+        p.sound->VoicePause();
+        if (const auto colour = p.app->chooseColour(unsigned(m_s.ToolColor.toNumber()))) {
+            m_s.ToolColor = qint64(*colour);
+            c().setColour(element(u"RecordWordLabel", int(m_s.CurrentWriteIndex.toInt())), Controls::Colour::Fore,
+                          qint64(*colour));
+        }
+    } else if (item == u"WordAction") {
+        switch (index) {
+        case 0: p.modes->ReadWord(); break;
+        case 1:
+            m_s.AllSetWord = true;
+            m_s.SenSetWord = true;
+            if (m_s.ModeIndex.toInt() == 1)
+                p.words->SetAllKeyWord();
+            else
+                p.words->SetSenKeyWord();
+            p.hints->GetWord();
+            m_s.AllSetWord = false;
+            m_s.SenSetWord = false;
+            break;
+        case 2: openTemporaryPage(6, true); break;
+        case 3: openTemporaryPage(9, true); break;
+        default: break;
+        }
+    } else if (item == u"ToRecordMode") {
+        openTemporaryPage(6, false);
+    } else if (item == u"ListToWrite") {
+        openTemporaryPage(9, false);
+    }
+}
+
+void WordBrowse::openTemporaryPage(int mode, bool fromWordMenu)
+{
+    const Ports &p = m_ports;
+    if (fromWordMenu) {
+        if (m_s.ModeIndex.toInt() == 5 && p.menus->caption(u"AllScreen") == u"退出全屏")
+            p.video->xxcc();
+        if (m_s.ModeIndex.toInt() == 12)
+            p.modes->MiniClose();
+    }
+    if (p.menus->checked(u"CurrentWordRead"))
+        p.modes->ReadWord();
+    m_s.ModeIndex = mode;
+    p.modes->ModeSelect();
+    p.modes->SetFoc();
+    p.modes->SetTabMarker();
+    if (!fromWordMenu) {
+        if (mode == 6)
+            IntoRecord();
+        else
+            p.words->IntoWordMode();
+    }
+    c().show(mode == 6 ? u"Picture7(63)" : u"Picture7(59)");
+    c().hide(u"Picture7(49)");
+    if (fromWordMenu) {
+        p.video->sck();
+        if (mode == 6)
+            p.modes->startTimer25(38);
+    }
+}
+
+void WordBrowse::pagePressed(int button)
+{
+    Controls &c = this->c();
+    if (button == 1)
+        m_ports.sound->VoicePause();
+    m_ports.dictionary->hideWordCard();
+    m_ports.modes->SetFoc();
+    if (c.caption(Meaning) == c.caption(CardMeaning) && m_ports.menus->checked(u"WordLate")) {
+        if (c.isEnabled(u"Command1"))
+            m_ports.hints->Command1_Click();
+        else if (c.isEnabled(u"Command6"))
+            m_ports.hints->Command6_Click();
+    }
+    m_s.WordEditMode = false;
+}

@@ -44,6 +44,16 @@ public:
     // Set by the page: measures a text in the box's font (twips); without it, 120 per char.
     std::function<double(const QString &)> measure;
 
+    // A press on the empty page (1 left, 2 right): with the meaning shown while it is held
+    // back, the next word.
+    void pagePressed(int button);
+    // The word page's menu items ("跟读对比", "单词菜单", "单词列表"): an item chosen, after
+    // the menu holder has switched its check.
+    void menuChosen(const QString &item, int index);
+    // Opens the word page (6) or the fill-in page (9) for the current word as a temporary
+    // page; fromWordMenu: the word menu's items, which leave full screen and mini mode first.
+    void openTemporaryPage(int mode, bool fromWordMenu);
+
     static QString wordHelpText();
 
 private:

@@ -324,3 +324,83 @@ TEST_F(NewWordWay, WithoutNewWordsThePickedOrTheWidestWordIsCurrentAndTheButtons
     nav.GetWord();
     EXPECT_EQ(state.TokenWord.toText(), u"like"_qs);
 }
+
+TEST_F(WordPage, HoldingTheMeaningBackAndRevealingItFromTheMenu)
+{
+    state.ModeIndex = 6;
+    state.WordAutoMode = true;
+    controls.setCaption(u"WordPictureForm.WordChineseTextLabel", u"猫"_qs);
+    // Checked just now, automatic mode, "无间隔", "1次" and "不朗读": both advices, in order.
+    truths << u"Form2.WordLate"_qs << u"Form2.WordIntTimeSet(0)"_qs << u"Form2.WordReadNumSet(0)"_qs
+           << u"Form2.RecordModeReadSet(0)"_qs;
+    page.menuChosen(u"WordLate"_qs, -1);
+    EXPECT_EQ(messageTexts(), (QStringList{u"如需调整词义缓出时间，请增加单词的朗读次数或间隔时间"_qs,
+                                           u"使用词义自动缓出功能，句子朗读至少1次"_qs}));
+    EXPECT_FALSE(controls.isVisible(u"RichTextBox5"));
+    EXPECT_EQ(calls.first(), u"VoicePause"_qs);
+    EXPECT_EQ(calls.last(), u"ReadWord"_qs);
+    // Unchecked: shown again, no advice.
+    messages.clear();
+    truths.removeAll(u"Form2.WordLate"_qs);
+    page.menuChosen(u"WordLate"_qs, -1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(controls.isVisible(u"RichTextBox5"));
+    EXPECT_EQ(controls.caption(u"Label1(144)"), u"猫"_qs);
+}
+
+TEST_F(WordPage, APressOnThePageGoesOnOnlyWhenAHeldBackMeaningIsShown)
+{
+    struct Case
+    {
+        bool held;
+        QString meaningShown; // caption of the meaning label
+        QString expected;     // the step taken, empty for none
+    };
+    const Case cases[] = {
+        {true, u"猫"_qs, u"Command1_Click"_qs},
+        {true, u"■"_qs, QString()},
+        {false, u"猫"_qs, QString()},
+        // An empty meaning has an empty mask: it counts as shown.
+        {true, QString(), u"Command1_Click"_qs},
+    };
+    for (const Case &c : cases) {
+        calls.clear();
+        truths.removeAll(u"Form2.WordLate"_qs);
+        if (c.held)
+            truths << u"Form2.WordLate"_qs;
+        controls.setCaption(u"WordPictureForm.WordChineseTextLabel", c.meaningShown == u"■" ? u"猫"_qs : c.meaningShown);
+        controls.setCaption(u"Label1(144)", c.meaningShown);
+        state.WordEditMode = true;
+        page.pagePressed(1);
+        EXPECT_EQ(called(u"Command1_Click"_qs), !c.expected.isEmpty()) << c.meaningShown.toStdString();
+        EXPECT_TRUE(called(u"VoicePause"_qs));
+        EXPECT_FALSE(state.WordEditMode);
+    }
+}
+
+TEST_F(WordPage, TheWordMenuOpensTheWordPageAsATemporaryPage)
+{
+    state.ModeIndex = 12;
+    truths << u"Form2.CurrentWordRead"_qs;
+    page.menuChosen(u"WordAction"_qs, 2);
+    EXPECT_EQ(state.ModeIndex.toInt(), 6);
+    const QStringList expected{u"MiniClose"_qs, u"ReadWord"_qs, u"ModeSelect"_qs, u"SetFoc"_qs, u"SetTabMarker"_qs};
+    EXPECT_EQ(calls.mid(0, expected.size()), expected) << calls.join(u',').toStdString();
+    EXPECT_TRUE(controls.isVisible(u"Picture7(63)"));
+    EXPECT_TRUE(timerEvents.contains(u"Timer25(38) on"_qs)) << timerEvents.join(u',').toStdString();
+
+    // From the list: entered with IntoRecord, no full-screen or mini steps.
+    calls.clear();
+    timerEvents.clear();
+    state.ModeIndex = 1;
+    page.menuChosen(u"ToRecordMode"_qs, -1);
+    EXPECT_FALSE(called(u"MiniClose"_qs));
+    EXPECT_TRUE(called(u"FindCurrentWord"_qs));
+    EXPECT_TRUE(timerEvents.contains(u"Timer25(38) on"_qs));
+    // The fill-in page from the list.
+    calls.clear();
+    page.menuChosen(u"ListToWrite"_qs, -1);
+    EXPECT_EQ(state.ModeIndex.toInt(), 9);
+    EXPECT_TRUE(called(u"IntoWordMode"_qs));
+    EXPECT_TRUE(controls.isVisible(u"Picture7(59)"));
+}
