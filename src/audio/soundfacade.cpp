@@ -457,6 +457,8 @@ void SoundSystem::onWordRepeat()
     if (!m_c.recordNoRead()) {
         m_s.PickReadSen = true;
         SenPlayCommand_Click();
+        if (m_s.WordAutoMode)
+            m_ports.words->showHeldBack();
     } else if (m_s.WordAutoMode) {
         m_ports.words->nextWordUnread();
     }

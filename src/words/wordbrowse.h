@@ -24,6 +24,8 @@ public:
     void WordNextSen();
     // Automatic mode with "不朗读": the next word right after the word's last read.
     void nextWordUnread();
+    // The held-back items shown (automatic mode, once the word's reads are done).
+    void showHeldBack() { revealMeaning(true); }
     void WordHelp();
     // Empties the spelling box and its letter help.
     void clearWordPageBox();

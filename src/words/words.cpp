@@ -65,5 +65,6 @@ void Words::IntoRecord() { browse().IntoRecord(); }
 void Words::WordView() { browse().WordView(); }
 void Words::WordNextSen() { browse().WordNextSen(); }
 void Words::nextWordUnread() { browse().nextWordUnread(); }
+void Words::showHeldBack() { browse().showHeldBack(); }
 void Words::clearWordPageBox() { browse().clearWordPageBox(); }
 void Words::WordHelp() { browse().WordHelp(); }

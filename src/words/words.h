@@ -37,6 +37,7 @@ public:
     void WordFrist() override {}      // the word page: with its page
     void WordInLesson() override {}   // the new-word list: with its page
     void nextWordUnread() override;
+    void showHeldBack() override;
     void clearWordPageBox() override;
     void firstNewWordOfLesson() override;
     void showWordReading(bool) override {}     // the word page: with its page

@@ -29,6 +29,9 @@ public:
     virtual void WordInLesson() = 0;
     // Automatic word browsing with "不朗读": the next word.
     virtual void nextWordUnread() = 0;
+    // Automatic word browsing: the held-back meaning, article and Chinese line come out once
+    // the word has been read its set number of times.
+    virtual void showHeldBack() = 0;
     virtual void clearWordPageBox() = 0;
     // The first word of a newly opened lesson that is drawn as a new word.
     virtual void firstNewWordOfLesson() = 0;

@@ -300,6 +300,7 @@ public:
     void WordFrist() override { r.call(QStringLiteral("WordFrist")); }
     void WordInLesson() override { r.call(QStringLiteral("WordInLesson")); }
     void nextWordUnread() override { r.call(QStringLiteral("wordPageNextWord")); }
+    void showHeldBack() override { r.call(QStringLiteral("showHeldBack")); }
     void clearWordPageBox() override { r.call(QStringLiteral("ClearWordPageBox")); }
     void firstNewWordOfLesson() override { r.call(QStringLiteral("FirstNewWordOfLesson")); }
     void showWordReading(bool on) override { r.call(on ? QStringLiteral("WordReadImage.Reading") : QStringLiteral("WordReadImage.Idle")); }

@@ -251,3 +251,26 @@ TEST_F(WordBrowseChain, TheArticleAndTheSpellingBox)
     EXPECT_FALSE(control(u"Picture7(10)")->isHidden());
     shot("wordpage-spelled");
 }
+
+TEST_F(WordBrowseChain, AHeldBackMeaningComesOutWhenTheSentenceIsRead)
+{
+    ports().menus->setChecked(u"WordLate", -1, true);
+    const QStringList words = enter(false);
+    auto *box = control(u"RichTextBox5");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(text(u"Label1(144)").startsWith(u"■")) << text(u"Label1(144)").toStdString();
+    EXPECT_FALSE(control(u"Label1(151)")->isHidden());
+    shot("wordpage-held");
+    // Two reads with their pauses: the sentence starts and the meaning comes out.
+    for (int t = 0; t < 4000 && box->isHidden(); t += 50)
+        m_clock.advance(50);
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_FALSE(text(u"Label1(144)").startsWith(u"■"));
+    EXPECT_FALSE(control(u"VoiceChineseTextLabel")->isHidden());
+    EXPECT_TRUE(control(u"Label1(151)")->isHidden());
+    int reads = 0;
+    for (const Event &e : events(m_log))
+        reads += e.what == u"say "_qs + words[0];
+    EXPECT_EQ(reads, 2);
+}
