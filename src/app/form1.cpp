@@ -134,6 +134,8 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     createModes(devices.clock);
     createWordPage();
     createDictionary();
+    createWordList(devices.clock);
+    connectWordMenus();
 
     // A logout or shutdown of the session saves like the exit button.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -391,6 +393,7 @@ Form2 *Form1::ensureForm2()
                 m_form2->setHandler(item, std::move(handler));
             });
         connectDictionaryMenus();
+        connectWordMenus();
     }
     return m_form2;
 }

@@ -22,6 +22,8 @@ class Form4;
 class Form6;
 class Form15;
 class WordPictureForm;
+class WordListPicture;
+class Form18;
 class WordTable;
 class Words;
 class Dictionary;
@@ -141,6 +143,8 @@ private:
     void createWordPage();
     void createDictionary();
     void connectDictionaryMenus();
+    void createWordList(ManualClock *clock);
+    void connectWordMenus();
 
     Form1State m_state;
     AppHub m_hub;
@@ -174,6 +178,9 @@ private:
     std::unique_ptr<WordTable> m_wordTable;
     std::unique_ptr<Words> m_words;
     QPointer<Form2> m_form2;
+    QPointer<Form18> m_form18;
+    WordListPicture *m_wordList = nullptr;
+    bool m_wordMenusConnected = false;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;
     QPointer<WordPictureForm> m_wordPicture;

@@ -192,8 +192,11 @@ void StartupSequence::optionMenus()
     if (const auto n = number(27))
         s.VideoChineseCheck = *n;
     caption("VideoSetChinese", -1, s.VideoChineseCheck == 0 ? u"显示中文字幕" : u"关闭中文字幕");
+    // The new-word colour: red by default; a stored black is drawn as RGB(1, 1, 1), so that
+    // a new word never has the plain words' colour.
+    s.WordColor = 255;
     if (const auto n = number(28))
-        s.WordColor = *n;
+        s.WordColor = *n == 0 ? 1 + 256 + 65536 : *n;
     if (s.TM30 == u"0")
         s.TM30 = s.WordColor;
     s.LastWordColor = s.TM30;

@@ -9,6 +9,7 @@
 #include "modes/fulltext/fulltextinput.h"
 #include "modes/fulltext/picturebooklayout.h"
 #include "modes/fulltext/recallcovers.h"
+#include "lesson/wordtoken.h"
 #include "window/controlmap.h"
 
 #include <QFontMetricsF>
@@ -415,7 +416,8 @@ QString lessonSignature(const QStringList &records)
 {
     QString signature;
     for (const QString &r : records) {
-        signature += records::separatedField(r, u'#', 0);
+        // New-word marks only recolour the words (no new build, the scroll position stays).
+        signature += records::separatedField(r, u'#', 0).remove(WordToken::NewWordMark);
         signature += u'#';
         signature += records::separatedField(r, u'#', 1);
         signature += records::separatedField(r, u'#', 4).trimmed().isEmpty() ? u'0' : u'1';
@@ -465,16 +467,23 @@ void TextPages::ensureModel()
         }
         return;
     }
-    // Key marks change without a new build.
+    // Key marks and new-word marks change without a new build.
     const bool wholeView = m_state.ShowLessonMode.toInt() == 0;
+    const WordColour newWord = m_ports.menus->checked(u"nlf", 3) ? WordColour::NewWord : WordColour::NewWordPlain;
     int k = 1;
     for (int i = 1; i <= m_model.AllSenCount; ++i) {
         const bool key = wholeView && list[i - 1].contains(u'@');
-        for (; k <= m_model.AllWordCount; ++k) {
-            m_model.label(k).opaque = key && !m_model.label(k).isMarker();
-            if (m_model.label(k).isMarker()) {
+        const QStringList pieces = lesson::pieces(list[i - 1]);
+        for (int p = 0; k <= m_model.AllWordCount; ++k, ++p) {
+            WordLabel &w = m_model.label(k);
+            w.opaque = key && !w.isMarker();
+            if (w.isMarker()) {
                 ++k;
                 break;
+            }
+            if (p < pieces.size()) {
+                const QString &piece = pieces[p];
+                w.colour = piece.contains(u'$') && piece.contains(WordToken::NewWordMark) ? newWord : WordColour::Template;
             }
         }
     }
@@ -530,6 +539,32 @@ void TextPages::layoutPlain(TextStyle style)
     m_fullThumb = 255 * r();
     applyFullTextGeometry();
     applyRecallGeometry();
+    SetVScroll();
+    repaint();
+}
+
+// The new-word list changed its height or was shown or hidden: it goes under the end of the
+// text as the last layout placed it, the content area follows, the scroll position stays.
+void TextPages::placeWordList()
+{
+    if (!m_laidOut || m_model.AllWordTextLabel.isEmpty() || m_model.AllWordCount < 1)
+        return;
+    const LayoutInput in = layoutInput();
+    double lastBottom = m_model.label(m_model.AllWordCount).box.bottom();
+    if (in.AllChineseCheck != 0 && m_model.AllSenCount >= 1)
+        lastBottom = m_model.sentence(m_model.AllSenCount).chinese.bottom();
+    else if (isPictureBookCourse())
+        for (int n = 1; n < m_model.LessonImage.size(); ++n)
+            if (m_model.LessonImage[n].visible)
+                lastBottom = qMax(lastBottom, m_model.LessonImage[n].box.bottom());
+    const double top = SetWordTop(m_model, in, lastBottom);
+    if (m_controls) {
+        if (QWidget *list = m_controls->find(u"WordListPicture"); list && list->parentWidget() == m_fullContent) {
+            list->move(list->x(), int(std::lround(m_look.px(top))));
+            list->setVisible(in.wordListOpen);
+        }
+    }
+    applyFullTextGeometry();
     SetVScroll();
     repaint();
 }

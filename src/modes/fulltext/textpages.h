@@ -122,6 +122,12 @@ public:
     // key-sentence view).
     void syncKeySentences();
     const std::optional<KeySentenceView> &keyView() const { return m_keyView; }
+    // The key-sentence view's whole lesson replaced by records with the same key sentences
+    // (new-word marks written from the selector); false when there is no such view.
+    bool setWholeLesson(const QStringList &records);
+    // The new-word list placed under the text again, the content area and the scroll bars
+    // with it, without a new layout of the text.
+    void placeWordList();
     QString CopyTo();
     void AutoShowChinese();
     void SetAnnoShow();
@@ -174,7 +180,7 @@ private:
     void wordMove(int k);
     void sentenceBranch(int k, const SentenceSpan &span);
     void lookupBranch(int k);
-    SentenceSpan pickWord(int pick);
+    SentenceSpan pickWord(int pick, bool onWord);
     void voiceDown(int i);
     void voiceUp(int i, Qt::MouseButton button);
     void contentClick(bool content);

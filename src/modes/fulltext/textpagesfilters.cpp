@@ -186,6 +186,18 @@ void TextPages::keyViewFallBack()
     m_ports.menus->setVisible(u"ShowTextMode", 3, true);
 }
 
+bool TextPages::setWholeLesson(const QStringList &records)
+{
+    if (!m_keyView || records.size() != m_keyView->wholeLesson().size())
+        return false;
+    std::optional<KeySentenceView> view = KeySentenceView::build(records);
+    if (!view || view->shownCount() != m_keyView->shownCount())
+        return false;
+    m_keyView = std::move(view);
+    m_ports.lesson->setLabel2(m_keyView->wholeLesson());
+    return true;
+}
+
 void TextPages::syncKeySentences()
 {
     if (m_state.ShowLessonMode.toInt() != 1 || !m_keyView || !m_pagesFiltered)

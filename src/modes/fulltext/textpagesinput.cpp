@@ -169,8 +169,10 @@ void TextPages::sentenceBranch(int k, const SentenceSpan &span)
 }
 
 // Word label `pick` becomes the current word of both look-ups (right button, long press):
-// its sentence loaded and marked, its token looked up and the sentence's read stopped.
-SentenceSpan TextPages::pickWord(int pick)
+// its sentence loaded and marked, its token looked up and the sentence's read stopped. A
+// held Ctrl toggles its new-word mark only when the pointer was on the word itself (not on
+// a blank or a punctuation mark beside it).
+SentenceSpan TextPages::pickWord(int pick, bool onWord)
 {
     m_state.AllCurrentWord = pick;
     const SentenceSpan span = locateSentence(m_model, pick);
@@ -179,7 +181,8 @@ SentenceSpan TextPages::pickWord(int pick)
     markCurrentSentence();
     m_state.TokenIndex = pick - span.S;
     getWordToken();
-    m_ports.words->SetAllKeyWord();
+    if (onWord)
+        m_ports.words->SetAllKeyWord();
     m_state.UserWordIndex = m_state.TokenIndex;
     m_ports.hints->GetWord();
     m_ports.sound->setTimer(SoundTimer::ReadTimer, false);
@@ -196,7 +199,7 @@ void TextPages::lookupBranch(int k)
     m_tip41->hide();
     if (pick == 0)
         return; // no word in this sentence: nothing is looked up
-    const SentenceSpan span = pickWord(pick);
+    const SentenceSpan span = pickWord(pick, pick == k);
     m_lastSpan[0] = span.S;
     m_lastSpan[1] = span.E;
     m_ports.dictionary->FindCurrentWord();
@@ -221,8 +224,9 @@ void TextPages::holdAction(int timerIndex)
     m_tip41->hide();
     if (pick == 0)
         return;
+    const bool onWord = pick == int(m_state.nzc.toInt());
     m_state.nzc = pick;
-    pickWord(pick);
+    pickWord(pick, onWord);
     m_ports.dictionary->FindCurrentWord();
     m_ports.sound->VoicePause();
     if (timerIndex == 39) {
