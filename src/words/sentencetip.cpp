@@ -91,7 +91,7 @@ void SentenceTip::showSentence(const QStringList &words, const QString &chinese,
         if (pos.x() + this->width() > w->width())
             pos.setX(w->width() - this->width() - px(120));
     }
-    move(pos);
+    move(qMax(0, pos.x()), qMax(0, pos.y()));
     show();
     raise();
 }

@@ -86,7 +86,7 @@ protected:
 
     // The start lesson becomes three sentences of these English fields (key sentences end
     // in "@#").
-    void writeLesson(const QStringList &fields0, const QList<int> &keys = {})
+    void writeLesson(const QStringList &fields0, const QList<int> &keys = {}, const QList<double> &starts = {})
     {
         {
             auto form = start();
@@ -100,8 +100,9 @@ protected:
             QStringList f = installed[i % installed.size()].split(u'#');
             f[0] = fields0[i];
             f[1] = QStringLiteral("中文%1").arg(i + 1);
-            f[2] = QString::number(1 + 2 * i);
-            f[3] = QString::number(2.5 + 2 * i);
+            const double start = i < starts.size() ? starts[i] : 1 + 2 * i;
+            f[2] = QString::number(start);
+            f[3] = QString::number(start + 1.5);
             QString r = f.join(u'#');
             if (r.endsWith(QStringLiteral("@#")))
                 r.chop(2);
@@ -413,6 +414,10 @@ TEST_F(NewWordsFlow, ADoubleClickOnARowShowsItsSentenceWithTheWordHighlighted)
     EXPECT_EQ(s(tip->chineseLabel()->text()), "中文3");
     shot(*form, "newword-sentence-tip");
     EXPECT_LE(tip->geometry().right(), form->width());
+    EXPECT_GE(tip->y(), 0);
+    EXPECT_LE(tip->geometry().bottom(), form->height());
+    EXPECT_GT(tip->SenTipLabel(1)->geometry().bottom(), 0);
+    EXPECT_LT(tip->SenTipLabel(1)->geometry().bottom(), tip->chineseLabel()->y());
     // A word of the tip becomes the current word; a punctuation mark changes nothing.
     QTest::mouseClick(tip->SenTipLabel(9), Qt::LeftButton);
     EXPECT_EQ(s(form->state().CurrentWord.toText()), "morning");
@@ -422,4 +427,56 @@ TEST_F(NewWordsFlow, ADoubleClickOnARowShowsItsSentenceWithTheWordHighlighted)
     // A click on another row's area hides it.
     QTest::mouseClick(l.chineseArea(1), Qt::LeftButton);
     EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(NewWordsFlow, AMarkInTheKeySentenceViewLandsOnItsOwnSentenceWhenTimesRepeat)
+{
+    // Sentences 1 and 3 have the same times; only 2 and 3 are key sentences.
+    writeLesson({s1(), s2(), s3()}, {2, 3}, {4, 1, 4});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->textPages()->ShowTextMode_Click(1);
+    ASSERT_EQ(form->state().AllSenCount.toInt(), 2);
+    const int k = label(*form, QStringLiteral("morning")); // sentence 3, shown second
+    ASSERT_GT(k, 0);
+    ctrlRightClick(*form, k);
+    EXPECT_EQ(stored(), (QStringList{s1(), s2(), s3({"morning"})}));
+    EXPECT_EQ(storedRecords().size(), 3);
+    EXPECT_EQ(rows(*form), QStringList{"morning"});
+}
+
+TEST_F(NewWordsFlow, AStoredBlackNewWordColourStillTogglesOnce)
+{
+    writeLesson({s1(), s2(), s3()});
+    ASSERT_TRUE(testenv::setSettingsField(m_folder, 28, QStringLiteral("0")));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->state().WordColor.toInt(), 1 + 256 + 65536);
+    const int k = label(*form, QStringLiteral("dog"));
+    for (int i = 0; i < 2; ++i)
+        ctrlRightClick(*form, k);
+    EXPECT_EQ(stored(), (QStringList{s1(), s2(), s3()}));
+    ctrlRightClick(*form, k);
+    EXPECT_EQ(stored(), (QStringList{s1(), s2({"dog"}), s3()}));
+}
+
+TEST_F(NewWordsFlow, ARowThatNamesNoMarkedWordKeepsTheCurrentSentence)
+{
+    // The row's form is that of the first token with the same text, which is not marked.
+    writeLesson({english({"Dog|Dog", "."}), s2(), english({"Dog|dog|◆", "."})});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    WordListPicture &l = list(*form);
+    ASSERT_EQ(rows(*form), QStringList{"Dog"});
+    form->state().f = 2;
+    form->ports().lesson->LoadSentence();
+    QTest::mouseClick(l.englishArea(1), Qt::LeftButton);
+    EXPECT_EQ(form->state().f.toInt(), 2);
+    // A row index from before a shorter list names no row.
+    form->words()->setListWordIndex(5);
+    form->ports().words->WordInLesson();
+    EXPECT_EQ(form->state().f.toInt(), 2);
 }
