@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -479,4 +480,57 @@ TEST_F(NewWordsFlow, ARowThatNamesNoMarkedWordKeepsTheCurrentSentence)
     form->words()->setListWordIndex(5);
     form->ports().words->WordInLesson();
     EXPECT_EQ(form->state().f.toInt(), 2);
+}
+
+TEST_F(NewWordsFlow, TheSelectorSwitchesItsSortAndShowsAWordsTooltipOnRelease)
+{
+    writeLesson({s1(), s2(), s3()});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Form18 *selector = openSelector(*form);
+    ASSERT_TRUE(selector);
+    const auto labels = [&] {
+        QStringList l;
+        for (int i = 0; i < selector->List2()->count(); ++i)
+            l << selector->List2()->item(i)->text().section(u']', 0, 0) + u']';
+        return l;
+    };
+    const QStringList exams{"[GRE]", "[托福]", "[雅思]", "[六级]", "[四级]", "[高中]", "[初中]", "[其他]"};
+    const QStringList stars{"[一星级]", "[二星级]", "[三星级]", "[四星级]", "[五星级]", "[其他]"};
+    const auto inOrder = [](const QStringList &shown, const QStringList &groups) {
+        int last = 0;
+        for (const QString &l : shown) {
+            const int g = int(groups.indexOf(l));
+            if (g < last)
+                return false;
+            last = g;
+        }
+        return true;
+    };
+    QTest::mouseClick(selector->Option2(), Qt::LeftButton, {}, QPoint(5, selector->Option2()->height() / 2));
+    EXPECT_EQ(s(form->state().TM40.toText()), "1");
+    EXPECT_FALSE(selector->Picture1()->isHidden()); // the wait panel until the fill
+    m_clock.advance(10);
+    EXPECT_TRUE(selector->Picture1()->isHidden());
+    EXPECT_EQ(selector->List2()->count(), 8);
+    EXPECT_TRUE(inOrder(labels(), exams)) << s(labels().join(u' '));
+    QTest::mouseClick(selector->Option1(), Qt::LeftButton, {}, QPoint(5, selector->Option1()->height() / 2));
+    m_clock.advance(10);
+    EXPECT_EQ(s(form->state().TM40.toText()), "0");
+    EXPECT_TRUE(inOrder(labels(), stars)) << s(labels().join(u' '));
+
+    int dog = -1;
+    for (int i = 0; i < selector->List2()->count(); ++i)
+        if (selector->List2()->item(i)->text().endsWith(QStringLiteral("]dog")))
+            dog = i;
+    ASSERT_GE(dog, 0);
+    selector->itemReleased(dog);
+    ASSERT_TRUE(selector->tooltip());
+    EXPECT_TRUE(selector->tooltip()->isVisible());
+    EXPECT_EQ(s(selector->tooltip()->WordEnglishTextLabel()->text()), "dog");
+    EXPECT_FALSE(selector->tooltip()->WordChineseTextLabel()->text().isEmpty());
+    // Closing it writes nothing.
+    QTest::mouseClick(selector->ExitCommand(), Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{s1(), s2(), s3()}));
 }
