@@ -19,7 +19,6 @@
 #include "words/wordlistpicture.h"
 #include "words/words.h"
 
-#include <QColorDialog>
 #include <QCursor>
 #include <QLabel>
 
@@ -153,9 +152,8 @@ void Form1::connectWordMenus()
         else if (name == u"WebListWord")
             w.WebListWord_Click(index);
         else if (name == u"nlf" && index == 4) {
-            const QColor c = QColorDialog::getColor(Qt::red, this, QStringLiteral("设置生词高亮色"));
-            if (c.isValid())
-                w.nlf_Click(4, qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue()));
+            if (const auto colour = m_ports.app->chooseColour(unsigned(m_state.WordColor.toNumber())))
+                w.nlf_Click(4, qint64(*colour));
         } else if (name == u"nlf")
             w.nlf_Click(index);
     });

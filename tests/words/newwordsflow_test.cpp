@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -50,27 +49,23 @@ const char *const S1[] = {"Good|good", " ", "morning|morning", ",", " ", "Tom|to
 const char *const S2[] = {"Please|please", " ", "look after|look after", " ", "the|the", " ", "dog|dog", "."};
 const char *const S3[] = {"The|the", " ", "dog|dog", " ", "likes|like", " ", "the|the", " ", "morning|morning", "."};
 
-// Closes every message box that opens while it runs and notes its text.
-struct BoxWatcher
+// Notes every message box as it shows and closes it (menus that pop up are closed too).
+struct BoxWatcher final : QObject
 {
     QStringList texts;
-    QSet<QMessageBox *> seen;
-    QTimer closer;
-    BoxWatcher()
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        closer.setInterval(20);
-        QObject::connect(&closer, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && !seen.contains(box)) {
-                    seen.insert(box);
-                    texts << box->text();
-                    box->accept();
-                } else if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible()) {
-                    menu->close();
-                }
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                texts << box->text();
+                QTimer::singleShot(0, box, [box] { box->accept(); });
+            } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
+                QTimer::singleShot(0, menu, [menu] { menu->close(); });
             }
-        });
-        closer.start();
+        }
+        return false;
     }
 };
 
@@ -533,4 +528,29 @@ TEST_F(NewWordsFlow, TheSelectorSwitchesItsSortAndShowsAWordsTooltipOnRelease)
     // Closing it writes nothing.
     QTest::mouseClick(selector->ExitCommand(), Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{s1(), s2(), s3()}));
+}
+
+TEST_F(NewWordsFlow, HighlightingOffDrawsNewWordsAlmostBlackAndTheListKeepsThem)
+{
+    writeLesson({s1({"morning"}), s2(), s3()});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Form1State &st = form->state();
+    const qint64 colour = st.WordColor.toInt();
+    QAction *highlight = form->form2()->item(QStringLiteral("nlf"), 3);
+    ASSERT_TRUE(highlight->isChecked());
+    highlight->trigger();
+    EXPECT_EQ(st.WordColor.toInt(), 2 + 2 * 256 + 2 * 65536);
+    EXPECT_EQ(st.LastWordColor.toInt(), colour);
+    EXPECT_FALSE(form->form2()->item(QStringLiteral("nlf"), 4)->isVisible());
+    EXPECT_EQ(rows(*form), QStringList{"morning"});
+    highlight->trigger();
+    EXPECT_EQ(st.WordColor.toInt(), colour);
+    EXPECT_TRUE(form->form2()->item(QStringLiteral("nlf"), 4)->isVisible());
+    // Marking still follows the token while highlighting is off.
+    highlight->trigger();
+    ctrlRightClick(*form, label(*form, QStringLiteral("Tom")));
+    EXPECT_EQ(stored(), (QStringList{s1({"morning", "tom"}), s2(), s3()}));
+    EXPECT_EQ(rows(*form), (QStringList{"morning", "tom"})); // the dictionary form
 }
