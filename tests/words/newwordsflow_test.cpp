@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "dictionary/wordtable.h"
 #include "lesson/lessonfile.h"
+#include "lesson/lessonpages.h"
+#include "lesson/sentencepage.h"
 #include "menus/form2.h"
 #include "modes/fulltext/textpages.h"
 #include "modes/fulltext/textpagewidgets.h"
@@ -553,4 +555,35 @@ TEST_F(NewWordsFlow, HighlightingOffDrawsNewWordsAlmostBlackAndTheListKeepsThem)
     ctrlRightClick(*form, label(*form, QStringLiteral("Tom")));
     EXPECT_EQ(stored(), (QStringList{s1({"morning", "tom"}), s2(), s3()}));
     EXPECT_EQ(rows(*form), (QStringList{"morning", "tom"})); // the dictionary form
+}
+
+TEST_F(NewWordsFlow, CtrlRightPressOnASentencePageWordTogglesItsMark)
+{
+    writeLesson({s1(), s2(), s3()});
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 2));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(form->state().f.toInt(), 1);
+    const QList<QLabel *> &words = form->lessonPages()->SenModePicture()->SenWordLabel();
+    ASSERT_GE(words.size(), 3);
+    QLabel *morning = words[2];
+    ASSERT_EQ(s(morning->text()), "morning");
+    const QString plain = morning->styleSheet();
+    QTest::keyPress(form.get(), Qt::Key_Control);
+    QTest::mousePress(morning, Qt::RightButton, Qt::ControlModifier, QPoint(3, 3));
+    QTest::mouseRelease(morning, Qt::RightButton, Qt::ControlModifier, QPoint(3, 3));
+    QTest::keyRelease(form.get(), Qt::Key_Control);
+    EXPECT_EQ(stored(), (QStringList{s1({"morning"}), s2(), s3()}));
+    EXPECT_NE(morning->styleSheet(), plain);
+    EXPECT_EQ(rows(*form), QStringList{"morning"});
+    // Without Ctrl the press only looks the word up.
+    QTest::mousePress(morning, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(morning, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(stored(), (QStringList{s1({"morning"}), s2(), s3()}));
+    // A punctuation label changes nothing even with Ctrl held.
+    QTest::keyPress(form.get(), Qt::Key_Control);
+    QTest::mousePress(words[3], Qt::RightButton, Qt::ControlModifier, QPoint(1, 1));
+    QTest::keyRelease(form.get(), Qt::Key_Control);
+    EXPECT_EQ(stored(), (QStringList{s1({"morning"}), s2(), s3()}));
 }
