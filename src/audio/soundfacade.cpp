@@ -1,5 +1,6 @@
 // The sound facade over both engines, and the players' events.
 #include "audio/soundsystem.h"
+#include "platform/programfolder.h"
 
 #include "audio/deferredplayer.h"
 #include "audio/readsettings.h"
@@ -325,13 +326,8 @@ QString SoundSystem::wordSoundPath(const QString &word)
 {
     // The word comes from lesson text and the learner: only a plain file name may reach
     // the folder of word sounds; anything else is spoken instead.
-    if (word.isEmpty() || word.size() > 100 || word == u"." || word == u"..")
+    if (!isPlainFileName(word))
         return {};
-    for (QChar ch : word) {
-        if (ch.unicode() < 0x20 || ch == u'/' || ch == u'\\' || ch == u':' || ch == u'*' || ch == u'?' ||
-            ch == u'"' || ch == u'<' || ch == u'>' || ch == u'|')
-            return {};
-    }
     return QStringLiteral("\\Word\\%1\\%2.wav").arg(word.left(1), word);
 }
 

@@ -52,13 +52,8 @@ void Article::setBullet(int pos, int len)
 QString articlePath(const QString &word)
 {
     // Lesson text and the learner choose the word: only a plain file name reaches the folder.
-    if (word.isEmpty() || word.size() > 100 || word == u"." || word == u"..")
+    if (!isPlainFileName(word))
         return {};
-    for (QChar ch : word) {
-        if (ch.unicode() < 0x20 || ch == u'/' || ch == u'\\' || ch == u':' || ch == u'*' || ch == u'?' ||
-            ch == u'"' || ch == u'<' || ch == u'>' || ch == u'|')
-            return {};
-    }
     return QStringLiteral("\\Dic\\%1\\%2.txt").arg(word.left(1), word);
 }
 

@@ -249,3 +249,15 @@ WriteResult ProgramFolder::ensureFilled(const QStringList &installDataDirs) cons
         return WriteResult::failure(QStringLiteral("cannot create the SETTING folder in %1").arg(m_root));
     return AtomicFile::write(*setting + u'/' + FilledMark, QByteArrayLiteral("filled\n"));
 }
+
+bool isPlainFileName(QStringView name)
+{
+    if (name.isEmpty() || name.size() > 100 || name == u"." || name == u"..")
+        return false;
+    for (QChar ch : name) {
+        if (ch.unicode() < 0x20 || ch == u'/' || ch == u'\\' || ch == u':' || ch == u'*' || ch == u'?' ||
+            ch == u'"' || ch == u'<' || ch == u'>' || ch == u'|')
+            return false;
+    }
+    return true;
+}

@@ -55,3 +55,8 @@ public:
 private:
     QString m_root;
 };
+
+// A text that may become one file name in the program folder (a word's sound or article):
+// not empty, at most 100 characters, not "." or "..", no control character, separator or
+// any of : * ? " < > |.
+bool isPlainFileName(QStringView name);
