@@ -138,16 +138,7 @@ void WordTable::rebuild() const
 {
     m_slots.assign(1024, Slot{});
     m_indexed = 0;
-    const QString &t = m_text;
-    qsizetype p = t.indexOf(u'$');
-    while (p >= 0) {
-        const qsizetype next = t.indexOf(u'$', p + 1);
-        const qsizetype limit = next < 0 ? t.size() : next;
-        const qsizetype open = t.indexOf(u'[', p + 1);
-        if (open >= 0 && open < limit)
-            indexEntry(p, open - p - 1);
-        p = next;
-    }
+    wordtable::forEachEntry(m_text, [this](qsizetype start, qsizetype length) { indexEntry(start, length); });
 }
 
 bool WordTable::headwordIs(qsizetype start, QStringView word) const

@@ -159,6 +159,23 @@ struct CurrentWordLookup
 
 namespace wordtable {
 
+// Calls visit(start, headwordLength) for every entry of a text in the word table's form: the
+// "$" at `start` opens it, its headword runs to the first "[" before the next "$"; a piece
+// without "[" is no entry.
+template<typename Visit>
+void forEachEntry(const QString &text, Visit visit)
+{
+    qsizetype p = text.indexOf(u'$');
+    while (p >= 0) {
+        const qsizetype next = text.indexOf(u'$', p + 1);
+        const qsizetype limit = next < 0 ? text.size() : next;
+        const qsizetype open = text.indexOf(u'[', p + 1);
+        if (open >= 0 && open < limit)
+            visit(p, open - p - 1);
+        p = next;
+    }
+}
+
 // Form1.FindCurrentWord on the shared state: looks up state.CurrentWord unless it equals
 // state.LastFindWord; sets WordFindPos / WordFindEnd (1-based, 0 when none) and WordMid on a
 // hit, appends the word on a miss (WordMid keeps its value), sets LastFindWord.

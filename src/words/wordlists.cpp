@@ -27,15 +27,9 @@ QSet<QString> pieces(const QString &text)
 QSet<QString> headwords(const QString &text)
 {
     QSet<QString> set;
-    qsizetype p = text.indexOf(u'$');
-    while (p >= 0) {
-        const qsizetype next = text.indexOf(u'$', p + 1);
-        const qsizetype limit = next < 0 ? text.size() : next;
-        const qsizetype open = text.indexOf(u'[', p + 1);
-        if (open >= 0 && open < limit)
-            set.insert(QStringView(text).mid(p + 1, open - p - 1).toString().toCaseFolded());
-        p = next;
-    }
+    wordtable::forEachEntry(text, [&](qsizetype start, qsizetype length) {
+        set.insert(QStringView(text).mid(start + 1, length).toString().toCaseFolded());
+    });
     return set;
 }
 
