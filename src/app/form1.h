@@ -27,6 +27,8 @@ class Form18;
 class WordTable;
 class Words;
 class Dictionary;
+class Dictation;
+class DictationPage;
 class VideoForm;
 class VbTimer;
 class SoundSystem;
@@ -115,6 +117,9 @@ public:
     fulltext::TextPages *textPages() const { return m_textPages; }
     // The word card: lookup, layout, menu, editing and online lookup.
     Dictionary *dictionary() const { return m_dictionary; }
+    // The dictation tab and its word-by-word page.
+    Dictation *dictation() const { return m_dictation; }
+    DictationPage *dictationPage() const { return m_dictationPage; }
 
     // AppPort
     void message(const QString &title, const QString &text) override;
@@ -142,6 +147,7 @@ private:
     void setLevelPicture(const QString &control, const QString &programPath);
     void createWordPage();
     void createDictionary();
+    void createDictation(ManualClock *clock);
     void connectDictionaryMenus();
     void createWordList(ManualClock *clock);
     void connectWordMenus();
@@ -152,7 +158,6 @@ private:
     Ports m_ports;
     MenusEntry m_menusEntry;
     NullHints m_nullHints;
-    NullDictation m_nullDictation;
     NullListening m_nullListening;
     NullVideo m_nullVideo;
     NullNotebook m_nullNotebook;
@@ -173,6 +178,8 @@ private:
     ModesHost *m_modes = nullptr;
     fulltext::TextPages *m_textPages = nullptr;
     Dictionary *m_dictionary = nullptr;
+    Dictation *m_dictation = nullptr;
+    DictationPage *m_dictationPage = nullptr;
     std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;

@@ -6,7 +6,6 @@
 
 #include "modes/hints/hintsport.h"
 #include "words/wordbrowsenav.h"
-#include "modes/dictation/dictationport.h"
 #include "modes/listening/listeningport.h"
 #include "video/videoport.h"
 #include "notebook/notebookport.h"
@@ -63,35 +62,6 @@ public:
     void Command8_Click() override {}
     void CueEnglishCommand_Click() override {}
     void CueChineseCommand_Click() override {}
-};
-
-class NullDictation final : public DictationPort
-{
-public:
-    void SetWriteMode() override {}
-    void SetWritePicture() override {}
-    void SetWriteSenSize() override {}
-    void SetModeCommand() override {}
-    void SetUseNum() override {}
-    void SetProgressPicture() override {}
-    void BackCaption() override {}
-    void WriteCueOrder() override {}
-    void WriteCueMode() override {}
-    void WritWordNext() override {}
-    void WritWordBack() override {}
-    void WriteNextText() override {}
-    void WriteBackText() override {}
-    void WriteToRest() override {}
-    void BackToRest() override {}
-    void SetBackLabel() override {}
-    void FindNextWrite() override {}
-    void FindNextBack() override {}
-    void ReturnWrite() override {}
-    void imk() override {}
-    void ClearToResults() override {}
-    void resetSentenceCheck() override {}
-    bool isWordToWrite(int) const override { return false; }
-    void caretToEnd() override {}
 };
 
 class NullListening final : public ListeningPort

@@ -180,6 +180,7 @@ void LessonSession::BuildSentenceWords()
     m_words.BlankWordCount = tiles;
     m_state.SenWordCount = int(tokens.size());
     m_ports.listening->ShowClickSet();
+    m_ports.dictation->newSentence();
 }
 
 // --- Texts -----------------------------------------------------------------------------------

@@ -33,4 +33,11 @@ public:
     virtual bool isWordToWrite(int k) const = 0;
     // The caret of the word-by-word spelling box to the end of its text.
     virtual void caretToEnd() = 0;
+    // A sentence became current and its word labels are built: the word-by-word page's
+    // words, box, score panel and buttons start over (before FindNextWrite).
+    virtual void newSentence() = 0;
+    // The whole current word into the spelling box, or on to the next word when it is there.
+    virtual void WordFill() = 0;
+    // The whole-sentence hint: one hint counted, 70, 50 or 30 points off.
+    virtual void SetShowEnglish() = 0;
 };
