@@ -453,3 +453,107 @@ TEST_F(DictationFlow, AFreshSettingsFileGivesPassMark80AndWordByWordDictation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DictationFlow, ASentenceWithoutTokensTakesEveryKeyWithoutHarm)
+{
+    writeLesson(1, {record({"Hello", " ", "world", "."}, QStringLiteral("你好"), QStringLiteral("0.5#2")),
+                    record({}, QStringLiteral("（空）"), QStringLiteral("2#3")),
+                    record({"Good", " ", "night", "."}, QStringLiteral("晚安"), QStringLiteral("4#5"))});
+    start(0);
+    // A stale word index from the sentence before.
+    type(QStringLiteral("hello world "));
+    key(Qt::Key_Space);
+    ASSERT_EQ(int(s().f.toInt()), 2);
+    EXPECT_EQ(s().SenWordCount.toInt(), 0);
+    EXPECT_EQ(s().WriteWordIndex.toInt(), 0);
+    EXPECT_TRUE(shown(u"Picture7(5)"));
+    // Every key and button of the page on it (some move on, as they do on a finished
+    // sentence): the word index never leaves the sentence.
+    auto backToTheEmptySentence = [this] {
+        s().f = 2;
+        m_form->ports().lesson->LoadSentence();
+        m_form->ports().hints->GetWord();
+        ASSERT_EQ(s().SenWordCount.toInt(), 0);
+    };
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
+                      Qt::Key_F10, Qt::Key_W, Qt::Key_Left, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_F12,
+                      Qt::Key_Equal, Qt::Key_Backslash}) {
+        backToTheEmptySentence();
+        key(k);
+        m_clock.advance(500);
+        EXPECT_GE(s().WriteWordIndex.toInt(), 0) << k;
+        EXPECT_LE(s().WriteWordIndex.toInt(), s().SenWordCount.toInt()) << k;
+    }
+    for (int i : {5, 6, 7, 8}) {
+        backToTheEmptySentence();
+        QTest::mouseClick(m_form->dictationPage()->WriteCommand(i), Qt::LeftButton);
+        m_clock.advance(500);
+        EXPECT_LE(s().WriteWordIndex.toInt(), s().SenWordCount.toInt()) << i;
+    }
+    backToTheEmptySentence();
+    EXPECT_TRUE(shown(u"Picture7(5)"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(int(s().f.toInt()), 3);
+    EXPECT_EQ(s().WriteWordIndex.toInt(), 1);
+}
+
+TEST_F(DictationFlow, ASentenceIsCountedOnceAlsoWhenItsLastWordIsWrittenAgain)
+{
+    start(0);
+    const double sentences = s().WriteSenCount.toNumber(), today = s().TodaySenCount.toNumber();
+    type(QStringLiteral("hello world "));
+    ASSERT_TRUE(shown(u"Picture7(5)"));
+    EXPECT_EQ(s().WriteSenCount.toNumber(), sentences + 1);
+    // Back into the finished sentence: its last word is blank again and is retyped.
+    QTest::mouseClick(m_form->dictationPage()->WriteCommand(6), Qt::LeftButton);
+    EXPECT_FALSE(shown(u"Picture7(5)"));
+    EXPECT_EQ(s().WriteWordIndex.toInt(), 3);
+    type(QStringLiteral("wor"));
+    type(QStringLiteral("ld "));
+    EXPECT_TRUE(shown(u"Picture7(5)"));
+    EXPECT_EQ(s().WriteSenCount.toNumber(), sentences + 1);
+    EXPECT_EQ(s().TodaySenCount.toNumber(), today + 1);
+    // The redo starts the count again.
+    key(Qt::Key_F12);
+    type(QStringLiteral("hello world "));
+    EXPECT_EQ(s().WriteSenCount.toNumber(), sentences + 2);
+}
+
+TEST_F(DictationFlow, TheButtonRowOfTestModeStacksHintOnDeleteAndRedoOnFill)
+{
+    start(1);
+    DictationPage &page = *m_form->dictationPage();
+    for (int round = 0; round < 3; ++round) {
+        m_form->ports().dictation->SetModeCommand();
+        EXPECT_EQ(page.WriteCommand(8)->x(), page.WriteCommand(4)->x());
+        EXPECT_EQ(page.WriteCommand(7)->x(), page.WriteCommand(6)->x());
+        EXPECT_FALSE(page.WriteCommand(4)->isHidden());
+    }
+    // The wrong-word list and the W key: only the wrong words are blank again.
+    type(QStringLiteral("hellx"));
+    type(QStringLiteral("o"));
+    QTest::keyClick(box(), ' ');
+    type(QStringLiteral("world "));
+    ASSERT_TRUE(shown(u"Picture7(5)"));
+    EXPECT_EQ(text(u"Label1(89)"), QStringLiteral("*1*"));
+    key(Qt::Key_W);
+    EXPECT_FALSE(wordShown(1));
+    EXPECT_TRUE(wordShown(3));
+    EXPECT_EQ(s().WriteWordIndex.toInt(), 1);
+}
+
+TEST_F(DictationFlow, PracticeShowsTheSecondFillButtonOnlyOverADisabledFill)
+{
+    start(0);
+    DictationPage &page = *m_form->dictationPage();
+    m_form->ports().dictation->SetModeCommand();
+    EXPECT_TRUE(page.WriteCommand(4)->isHidden());
+    EXPECT_NE(page.WriteCommand(8)->x(), page.WriteCommand(4)->x());
+    type(QStringLiteral("hello world "));
+    EXPECT_FALSE(page.WriteCommand(5)->isEnabled());
+    EXPECT_FALSE(page.WriteCommand(4)->isHidden());
+}
+
+} // namespace
