@@ -240,6 +240,7 @@ void StartupSequence::afterLesson()
         for (int i = 1; i <= 4; ++i)
             m_menus->setItemVisible(L("SetBackPass"), i, t);
     }
+    m_form.ports().dictation->SetModeCommand();
     if (const auto n = number(74))
         s.StudyTime = *n;
     if (const auto n = number(75))

@@ -147,7 +147,7 @@ void DictationPage::buildControls()
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFrame *passed = makeBox(QStringLiteral("Picture7(35)"), m_panel);
     makeLabel(QStringLiteral("Label1(81)"), QStringLiteral("本句已听写完成"), passed, true)->move(px(60), px(30));
-    passed->setGeometry(px(390), px(120), px(1800), px(300));
+    passed->setGeometry(px(8400), px(60), px(1800), px(300));
 
     // Tips: the hint tip, the wrong-spelling tip, the rewrite icon, the word tip, the hint
     // button's tip.
@@ -253,6 +253,9 @@ void DictationPage::followSentencePage()
     if (auto *chinese = m_map.findAs<QLabel>(u"WriteWordChineseLabel")) {
         chinese->setText(m_lesson.senChineseText());
         chinese->adjustSize();
+        // Under the first word, where the sentence page has its Chinese line.
+        if (!m_words.isEmpty())
+            chinese->move(m_words.front()->x(), chinese->y());
         if (auto *mask = m_map.findAs<QLabel>(u"Label1(115)")) {
             mask->setText(lesson::chineseMask(m_lesson.senChineseText()));
             mask->setGeometry(chinese->geometry());
