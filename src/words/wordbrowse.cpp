@@ -395,6 +395,62 @@ void WordBrowse::openTemporaryPage(int mode, bool fromWordMenu)
     }
 }
 
+void WordBrowse::RecordWordLabel_MouseUp(int k, bool rightButton)
+{
+    m_s.SenCurrentWord = k;
+    const QString caption = c().caption(element(u"RecordWordLabel", k)).toLower();
+    if (caption.isEmpty() || caption.at(0) < u'a' || caption.at(0) > u'z')
+        return;
+    const auto token = [&] {
+        m_s.TokenIndex = k;
+        const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), k);
+        if (t.found) {
+            m_s.TokenWord = t.TokenForm;
+            m_s.bmf = t.bmf;
+        }
+        return t.found;
+    };
+    if (!token())
+        return;
+    if (rightButton) {
+        m_s.CurrentWriteIndex = k;
+        m_ports.words->SetSenKeyWord();
+    } else {
+        m_ports.notebook->SetAllKeySen();
+        if (m_s.CurrentBook != QStringLiteral("我的笔记本") && m_s.ShiftHeld)
+            m_ports.notebook->SetNote();
+    }
+    m_s.UserWordIndex = k;
+    m_ports.hints->GetWord();
+    if (!token())
+        return;
+    m_s.CurrentWord = m_s.TokenWord;
+    m_ports.dictionary->FindCurrentWord();
+    m_ports.sound->VoicePause();
+    m_ports.modes->ReadWord();
+    m_ports.words->SetWordCommand();
+    SetCnTop();
+}
+
+void WordBrowse::RecordWordLabel_MouseMove()
+{
+    if (c().isVisible(u"Picture7(17)") && !m_ports.modes->isTimer25Running(7))
+        c().setVisible(u"Picture7(17)", false);
+}
+
+bool WordBrowse::RichTextBox5_MouseMove()
+{
+    m_ports.dictionary->hideWordCard();
+    return !m_s.WordEditMode;
+}
+
+void WordBrowse::RichTextBox5_MouseUp(bool textSelected)
+{
+    if (textSelected)
+        c().setVisible(u"Picture7(63)", false);
+    m_ports.modes->GoAll();
+}
+
 void WordBrowse::pagePressed(int button)
 {
     Controls &c = this->c();

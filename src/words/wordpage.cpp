@@ -147,6 +147,8 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     m_box = new QTextEdit(panel);
     m_box->setReadOnly(true);
     m_box->setGeometry(px(300), px(3570), px(8400), px(2500));
+    m_box->viewport()->setMouseTracking(true);
+    m_box->viewport()->installEventFilter(this);
     reg(u"RichTextBox5"_qs, m_box);
 
     // The buttons (item 3 lives on the sentence page, item 5 is never seen).
@@ -186,8 +188,12 @@ QLabel *WordPage::label(QWidget *parent, const QString &name, const QString &tex
 
 void WordPage::showSentence()
 {
+    // A click on a row word can rebuild the row from inside that word's own event.
     for (const QPointer<QLabel> &l : m_row)
-        delete l.data();
+        if (l) {
+            l->hide();
+            l->deleteLater();
+        }
     m_row.clear();
     const int n = int(m_s.SenWordCount.toInt());
     QFont font = m_rowTemplate->font();
@@ -197,6 +203,11 @@ void WordPage::showSentence()
         l->setObjectName(ControlMap::element(u"RecordWordLabel", k));
         l->setFont(font);
         l->adjustSize();
+        const QString lower = l->text().toLower();
+        if (!lower.isEmpty() && lower.at(0) >= u'a' && lower.at(0) <= u'z')
+            l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
         l->show();
         m_row.append(l);
     }
@@ -256,6 +267,25 @@ bool WordPage::eventFilter(QObject *watched, QEvent *event)
         const auto button = static_cast<QMouseEvent *>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
             m_browse.pagePressed(button == Qt::LeftButton ? 1 : 2);
+    }
+    if (watched == m_box->viewport()) {
+        if (event->type() == QEvent::MouseMove && m_browse.RichTextBox5_MouseMove())
+            m_box->setFocus(Qt::MouseFocusReason);
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            m_browse.RichTextBox5_MouseUp(m_box->textCursor().hasSelection());
+        }
+    }
+    if (auto *l = qobject_cast<QLabel *>(watched); l && event->type() != QEvent::Destroy) {
+        const qsizetype i = m_row.indexOf(l);
+        if (i >= 0) {
+            if (event->type() == QEvent::MouseMove)
+                m_browse.RecordWordLabel_MouseMove();
+            else if (event->type() == QEvent::MouseButtonRelease) {
+                const bool right = static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+                m_browse.RecordWordLabel_MouseUp(int(i) + 1, right);
+                return true;
+            }
+        }
     }
     if (watched == m_text) {
         if (event->type() == QEvent::KeyPress) {

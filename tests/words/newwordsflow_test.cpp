@@ -13,6 +13,8 @@
 #include "platform/richtextstore.h"
 #include "programrig.h"
 #include "state/allports.h"
+#include "window/controlmap.h"
+#include "window/windowsubsystem.h"
 #include "words/form18.h"
 #include "words/sentencetip.h"
 #include "words/wordlistpicture.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -586,4 +589,75 @@ TEST_F(NewWordsFlow, CtrlRightPressOnASentencePageWordTogglesItsMark)
     QTest::mousePress(words[3], Qt::RightButton, Qt::ControlModifier, QPoint(1, 1));
     QTest::keyRelease(form.get(), Qt::Key_Control);
     EXPECT_EQ(stored(), (QStringList{s1({"morning"}), s2(), s3()}));
+}
+
+TEST_F(NewWordsFlow, TheWordPagesSentenceRowMakesAWordCurrentAndMarksItWithCtrl)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 6));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(form->state().ModeIndex.toInt(), 6);
+    ControlMap &controls = form->windowFrame()->controls();
+    const auto row = [&](int k) { return controls.findAs<QLabel>(ControlMap::element(u"RecordWordLabel", k)); };
+    const auto caption = [&](const char16_t *name) { return controls.findAs<QLabel>(name)->text(); };
+    ASSERT_NE(row(3), nullptr);
+    ASSERT_EQ(s(row(3)->text().trimmed()), "morning");
+    const auto click = [&](int k, Qt::MouseButton b, Qt::KeyboardModifiers m = {}) {
+        if (m & Qt::ControlModifier)
+            QTest::keyPress(form.get(), Qt::Key_Control);
+        QTest::mousePress(row(k), b, m, QPoint(2, 2));
+        QTest::mouseRelease(row(k), b, m, QPoint(2, 2));
+        if (m & Qt::ControlModifier)
+            QTest::keyRelease(form.get(), Qt::Key_Control);
+        QCoreApplication::processEvents();
+    };
+
+    // A plain click: the word becomes the current word, chosen by the learner; nothing saved.
+    click(3, Qt::LeftButton);
+    EXPECT_EQ(s(caption(u"Label1(142)")), "morning");
+    EXPECT_EQ(s(caption(u"Label1(150)")), "用户指定");
+    EXPECT_EQ(stored(), (QStringList{s1({"tom"}), s2(), s3()}));
+    // A punctuation label only records the click.
+    click(4, Qt::LeftButton);
+    EXPECT_EQ(form->state().SenCurrentWord.toInt(), 4);
+    EXPECT_EQ(s(caption(u"Label1(142)")), "morning");
+    // Ctrl + right click marks the word in the lesson file; again unmarks it.
+    click(3, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(stored(), (QStringList{s1({"morning", "tom"}), s2(), s3()}));
+    click(3, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(stored(), (QStringList{s1({"tom"}), s2(), s3()}));
+}
+
+TEST_F(NewWordsFlow, TheDictionaryBoxOfATemporaryWordPageReturnsUnlessTextIsSelected)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 6));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ControlMap &controls = form->windowFrame()->controls();
+    auto *box = controls.findAs<QTextEdit>(u"RichTextBox5");
+    ASSERT_NE(box, nullptr);
+    box->show();
+    box->setPlainText(QStringLiteral("tom n. a name"));
+    QWidget *prompt = controls.find(u"Picture7(63)");
+    form->state().ReturnMode = 1;
+    prompt->show();
+    // A selection keeps the page and ends the prompt.
+    QTextCursor sel(box->document());
+    sel.setPosition(0);
+    sel.setPosition(3, QTextCursor::KeepAnchor);
+    box->setTextCursor(sel);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt->isHidden());
+    EXPECT_EQ(form->state().ModeIndex.toInt(), 6);
+    // A plain click returns to the page it came from.
+    prompt->show();
+    box->setTextCursor(QTextCursor(box->document()));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->state().ModeIndex.toInt(), 1);
 }
