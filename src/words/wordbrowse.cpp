@@ -333,6 +333,23 @@ void WordBrowse::menuChosen(const QString &item, int index)
         }
         WordChineseSet();
         p.modes->ReadWord();
+    } else if (item == u"RecordModeSet") {
+        const bool automatic = index == 1;
+        if (automatic && p.menus->checked(u"WordLate")) {
+            const QString tip = QStringLiteral("提示");
+            if (p.menus->checked(u"WordIntTimeSet", 0) && p.menus->checked(u"WordReadNumSet", 0))
+                p.app->message(tip, QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间"));
+            if (p.menus->checked(u"RecordModeReadSet", 0))
+                p.app->message(tip, QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次"));
+        } else if (index == 0) {
+            p.speech->loadAudioRecorder(); // manual mode records the learner's reading
+        }
+        if (index != 0 && index != 1)
+            return;
+        p.menus->setChecked(u"RecordModeSet", 1, automatic);
+        p.menus->setChecked(u"RecordModeSet", 0, !automatic);
+        m_s.WordAutoMode = automatic;
+        p.menus->setCaption(u"WordLate", -1, automatic ? QStringLiteral("词义缓出") : QStringLiteral("点出词义"));
     } else if (item == u"WordToolColor") {
         p.sound->VoicePause();
         if (const auto colour = p.app->chooseColour(unsigned(m_s.ToolColor.toNumber()))) {

@@ -661,3 +661,46 @@ TEST_F(NewWordsFlow, TheDictionaryBoxOfATemporaryWordPageReturnsUnlessTextIsSele
     QCoreApplication::processEvents();
     EXPECT_EQ(form->state().ModeIndex.toInt(), 1);
 }
+
+TEST_F(NewWordsFlow, AutomaticWordBrowsingAdvisesWhenTheHeldBackMeaningHasNoTimeToComeOut)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    auto form = start();
+    Form2 &menus = *form->form2();
+    const auto choose = [&](const char *group, int i) { menus.item(QString::fromLatin1(group), i)->trigger(); };
+    choose("RecordModeSet", 0);
+    EXPECT_FALSE(form->state().WordAutoMode);
+    EXPECT_EQ(menus.item(QStringLiteral("WordLate"))->text(), QStringLiteral("点出词义"));
+    EXPECT_TRUE(menus.checked(QStringLiteral("RecordModeSet"), 0));
+
+    struct Case
+    {
+        bool late, noPause, once, noRead;
+        QStringList advice;
+    };
+    const QString pause = QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间");
+    const QString read = QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次");
+    const QList<Case> cases = {
+        {false, true, true, true, {}},
+        {true, false, true, false, {}},
+        {true, true, true, false, {pause}},
+        {true, false, false, true, {read}},
+        {true, true, true, true, {pause, read}},
+    };
+    for (const Case &c : cases) {
+        choose("RecordModeSet", 0);
+        menus.setChecked(QStringLiteral("WordLate"), -1, c.late);
+        choose("WordIntTimeSet", c.noPause ? 0 : 2);
+        choose("WordReadNumSet", c.once ? 0 : 1);
+        choose("RecordModeReadSet", c.noRead ? 0 : 1);
+        BoxWatcher boxes;
+        choose("RecordModeSet", 1);
+        QTest::qWait(30);
+        EXPECT_EQ(boxes.texts, c.advice) << c.late << c.noPause << c.once << c.noRead;
+        EXPECT_TRUE(form->state().WordAutoMode);
+        EXPECT_TRUE(menus.checked(QStringLiteral("RecordModeSet"), 1));
+        EXPECT_FALSE(menus.checked(QStringLiteral("RecordModeSet"), 0));
+        EXPECT_EQ(menus.item(QStringLiteral("WordLate"))->text(), QStringLiteral("词义缓出"));
+        EXPECT_EQ(menus.checked(QStringLiteral("WordLate")), c.late); // the check survives
+    }
+}
