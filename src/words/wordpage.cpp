@@ -147,8 +147,9 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     m_box = new QTextEdit(panel);
     m_box->setReadOnly(true);
     m_box->setGeometry(px(300), px(3570), px(8400), px(2500));
-    m_box->viewport()->setMouseTracking(true);
-    m_box->viewport()->installEventFilter(this);
+    m_boxViewport = m_box->viewport();
+    m_boxViewport->setMouseTracking(true);
+    m_boxViewport->installEventFilter(this);
     reg(u"RichTextBox5"_qs, m_box);
 
     // The buttons (item 3 lives on the sentence page, item 5 is never seen).
@@ -163,6 +164,29 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
         connect(b, &QPushButton::clicked, this, [this, i = index] { VoiceModeCommand_Click(i); });
         x += 1200;
     }
+    // At the first new word "上一词" gives way to its look-alike, which only says so.
+    auto *first = new QPushButton(u"上一词"_qs, panel);
+    first->setGeometry(m_map.find(u"VoiceModeCommand(1)")->geometry());
+    first->setFocusPolicy(Qt::NoFocus);
+    first->hide();
+    reg(u"Command7(4)"_qs, first);
+    m_firstToast = label(panel, u"Picture7(19)"_qs, u"当前已是第1词"_qs, 0, 0);
+    m_firstToast->setStyleSheet(u"QLabel{background:#ffffe0;border:1px solid gray;padding:4px}"_qs);
+    m_firstToast->adjustSize();
+    m_firstToast->hide();
+    reg(u"Picture7(19)"_qs, m_firstToast);
+    connect(first, &QPushButton::released, this, [this, first] {
+        m_firstToast->move(first->x(), first->y() - m_firstToast->height() - px(45));
+        m_firstToast->show();
+        m_firstToast->raise();
+        m_ports.modes->startTimer25(4);
+        m_ports.modes->SetFoc();
+    });
+    m_nextLesson = m_map.find(u"VoiceModeCommand(0)");
+    m_nextLesson->installEventFilter(this);
+    m_firstWordTip = qobject_cast<QLabel *>(m_map.find(u"Picture7(17)"));
+    if (m_firstWordTip)
+        m_firstWordTip->installEventFilter(this);
     // "循环对比" has no action of its own.
     auto *repeat = new QPushButton(u"循环对比"_qs, panel);
     repeat->setGeometry(px(x), 0, px(1100), px(400));
@@ -252,6 +276,21 @@ void WordPage::VoiceModeCommand_Click(int index)
     m_ports.modes->SetFoc();
 }
 
+// Over "下一课": the way back to the lesson's first new word, for 1.5 s.
+void WordPage::showFirstWordTip(QWidget *button)
+{
+    QLabel *tip = m_firstWordTip;
+    if (!tip || !button->isEnabled())
+        return;
+    tip->adjustSize();
+    QWidget *window = tip->parentWidget();
+    const QPoint at = button->mapTo(window, QPoint(0, -tip->height() - px(45)));
+    tip->move(at);
+    tip->show();
+    tip->raise();
+    m_ports.modes->startTimer25(7);
+}
+
 // The buttons keep to the page's bottom, under the dictionary box.
 void WordPage::placeButtons()
 {
@@ -268,7 +307,17 @@ bool WordPage::eventFilter(QObject *watched, QEvent *event)
         if (button == Qt::LeftButton || button == Qt::RightButton)
             m_browse.pagePressed(button == Qt::LeftButton ? 1 : 2);
     }
-    if (watched == m_box->viewport()) {
+    if (watched == m_nextLesson && event->type() == QEvent::Enter)
+        showFirstWordTip(m_nextLesson);
+    if (m_firstWordTip && watched == m_firstWordTip && event->type() == QEvent::MouseButtonRelease) {
+        const int mode = int(m_s.ModeIndex.toInt());
+        if (mode == 6 || mode == 9) {
+            static_cast<QWidget *>(watched)->hide();
+            m_ports.words->firstNewWordOfLesson();
+            return true;
+        }
+    }
+    if (watched == m_boxViewport) {
         if (event->type() == QEvent::MouseMove && m_browse.RichTextBox5_MouseMove())
             m_box->setFocus(Qt::MouseFocusReason);
         else if (event->type() == QEvent::MouseButtonRelease) {
