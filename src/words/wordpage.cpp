@@ -67,7 +67,10 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     reg(u"IconImage(64)"_qs, levelPicture);
     QFrame *tag = frame(panel, {}, {px(3900), px(485), px(900), px(270)}, u"QFrame{background:#fff3d6;border-radius:3px}"_qs);
     reg(u"Picture7(64)"_qs, tag);
-    reg(u"Label1(272)"_qs, label(tag, {}, QString(), 60, 30));
+    // The tag's box is as wide as its text: the margins are the label's own.
+    QLabel *tagText = label(tag, {}, QString(), 0, 30);
+    tagText->setContentsMargins(4, 0, 4, 0);
+    reg(u"Label1(272)"_qs, tagText);
     QFrame *badge = frame(panel, {}, {px(4800), px(470), px(900), px(270)}, u"QFrame{background:#e3f0ff;border-radius:3px}"_qs);
     reg(u"Picture7(48)"_qs, badge);
     reg(u"Label1(162)"_qs, label(badge, {}, QString(), 60, 30));

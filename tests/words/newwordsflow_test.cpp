@@ -16,6 +16,8 @@
 #include "window/controlmap.h"
 #include "window/windowsubsystem.h"
 #include "words/form18.h"
+#include "words/form4.h"
+#include "words/wordlists.h"
 #include "words/sentencetip.h"
 #include "words/wordlistpicture.h"
 #include "words/words.h"
@@ -702,5 +704,37 @@ TEST_F(NewWordsFlow, AutomaticWordBrowsingAdvisesWhenTheHeldBackMeaningHasNoTime
         EXPECT_FALSE(menus.checked(QStringLiteral("RecordModeSet"), 0));
         EXPECT_EQ(menus.item(QStringLiteral("WordLate"))->text(), QStringLiteral("词义缓出"));
         EXPECT_EQ(menus.checked(QStringLiteral("WordLate")), c.late); // the check survives
+    }
+}
+
+TEST_F(NewWordsFlow, AClickedListRowShowsTheWordsLevelBesideIt)
+{
+    writeLesson({s1({"morning", "tom"}), s2(), s3()});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    WordListPicture &l = list(*form);
+    ASSERT_EQ(rows(*form), (QStringList{"morning", "tom"}));
+    const auto click = [&](int row) {
+        QTest::mousePress(l.englishArea(row), Qt::LeftButton);
+        QTest::mouseRelease(l.englishArea(row), Qt::LeftButton);
+        QTest::mouseClick(l.englishArea(row), Qt::LeftButton);
+    };
+    for (int row : {1, 2}) {
+        click(row);
+        const QString level = WordLists::levelText(form->form4()->lists().level(rows(*form)[row - 1]));
+        if (level.isEmpty()) {
+            EXPECT_TRUE(l.levelBadge()->isHidden()) << row;
+            EXPECT_EQ(l.levelText()->text(), QStringLiteral("当前单词无分级"));
+        } else {
+            EXPECT_TRUE(l.levelBadge()->isVisible()) << row;
+            EXPECT_EQ(l.levelText()->text(), level);
+            // Beside the row's add icon, its text whole inside the badge.
+            EXPECT_GT(l.levelBadge()->x(), l.addImage(row)->x());
+            EXPECT_NEAR(l.levelBadge()->y(), l.addImage(row)->y(), 10);
+            EXPECT_LE(l.levelText()->geometry().right(), l.levelBadge()->width());
+            EXPECT_GE(l.tagBadge()->x(), l.levelBadge()->geometry().right());
+            shot(*form, "newword-level");
+        }
     }
 }
