@@ -5,6 +5,8 @@
 #include "state/allports.h"
 #include "state/form1state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 Black = 0;
@@ -165,13 +167,14 @@ void WordBrowse::SetCnTop()
         c.setRect(element(u"RecordWordLabel", i), label);
     }
     const QRectF page = c.rect(u"VoiceModePicture");
-    if (m_s.ModeIndex.toInt() == 6)
-        c.setHeight(u"RichTextBox5", page.height() - c.rect(u"RichTextBox5").top() - 590 * r);
     c.setWidth(u"RichTextBox5", pageWidth - c.rect(u"RichTextBox5").left() - 120 * r);
     c.setTop(u"VoiceChineseTextLabel", bottom(c.rect(element(u"RecordWordLabel", words))) + 90 * r);
     c.setTop(u"Picture7(62)", bottom(c.rect(u"VoiceChineseTextLabel")) + 240 * r);
     c.setWidth(u"Picture7(62)", c.rect(u"RichTextBox5").width());
     c.setTop(u"RichTextBox5", bottom(c.rect(u"Picture7(62)")) - 30 * r);
+    // The box ends above the buttons wherever the lines above have put its top.
+    if (m_s.ModeIndex.toInt() == 6)
+        c.setHeight(u"RichTextBox5", std::max(0.0, page.height() - c.rect(u"RichTextBox5").top() - 590 * r));
     const double strip = c.rect(u"Picture7(62)").width();
     c.setWidth(u"IconImage(70)", strip / 2);
     c.setLeft(u"IconImage(70)", strip / 2);

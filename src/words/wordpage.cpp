@@ -73,8 +73,11 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     reg(u"Label1(272)"_qs, tagText);
     QFrame *badge = frame(panel, {}, {px(4800), px(470), px(900), px(270)}, u"QFrame{background:#e3f0ff;border-radius:3px}"_qs);
     reg(u"Picture7(48)"_qs, badge);
-    reg(u"Label1(162)"_qs, label(badge, {}, QString(), 60, 30));
-    reg(u"Label1(161)"_qs, label(badge, {}, QString(), 400, 30));
+    // The study count takes the caption's place once the statistics give one.
+    reg(u"Label1(162)"_qs, label(badge, {}, u"生词"_qs, 60, 30));
+    QLabel *mastered = label(badge, {}, u"√"_qs, 400, 30);
+    mastered->hide();
+    reg(u"Label1(161)"_qs, mastered);
     badge->hide();
     delete m_map.find(u"Picture7(63)"); // the mode pages' stand-in
     QFrame *banner = frame(panel, {}, {px(5000), px(400), px(4200), px(300)}, u"QFrame{background:#fff8c4}"_qs);
