@@ -243,6 +243,9 @@ void Form1::createDictation(ManualClock *clock)
         m_dictationPage = new DictationPage(panel, controls, *m_dictation, m_state, *m_ports.lesson, this);
         connect(&m_hub, &AppHub::sentenceChanged, m_dictationPage, &DictationPage::followSentencePage);
         contextmenu::suppress(m_dictationPage->WriteWordText());
+        m_dictationPage->buildSentencePage(controls.find(u"WriteModePicture"),
+                                           [this](const QString &path) { return filePath(path); });
+        connect(&m_hub, &AppHub::sentenceChanged, m_dictation, &Dictation::showSentencePageFlags);
     }
     // The rewrite icon and the Chinese mask of the page reach their dispatch handlers.
     m_modes->hookDispatch();

@@ -237,18 +237,40 @@ void Dictation::SetProgressPicture()
 
 // --- The sentence dictation page's show flags --------------------------------------------------------
 
+void Dictation::picture(QStringView image, bool shown)
+{
+    if (m_page.setPicture)
+        m_page.setPicture(image, shown ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg"));
+}
+
+void Dictation::showSentencePageFlags()
+{
+    Controls &c = this->c();
+    const bool chinese = m_s.WriteChineseCheck.toNumber() == 1, english = m_s.WriteEnglishCheck.toNumber() == 1;
+    picture(u"ChineseCheckImage", chinese);
+    picture(u"EnglishCheckImage", english);
+    c.setCaption(u"WriteSenChineseLabel", chinese ? m_ports.lesson->senChineseText() : c.caption(u"Label1(114)"));
+    QString masked = m_ports.lesson->senEnglishText();
+    if (!english) {
+        for (QChar &ch : masked)
+            if (dictation::isWritable(QStringView(&ch, 1)))
+                ch = u'_';
+    }
+    c.setCaption(u"WriteSenEnglishLabel", masked);
+}
+
 void Dictation::ChineseCheckImage_Click()
 {
     Controls &c = this->c();
     if (m_s.WriteChineseCheck.toNumber() == 1) {
         m_s.WriteChineseCheck = 0;
-        c.setCaption(u"ChineseCheckImage", QStringLiteral("\\Bitmap\\check_0.jpg"));
+        picture(u"ChineseCheckImage", false);
         c.setCaption(u"WriteSenChineseLabel", c.caption(u"Label1(114)"));
         c.setColour(u"WriteSenChineseLabel", Controls::Colour::Fore, c.colour(u"Label1(114)", Controls::Colour::Fore));
         m_ports.menus->setCaption(u"SetChineseText", -1, QStringLiteral("显示中文"));
     } else {
         m_s.WriteChineseCheck = 1;
-        c.setCaption(u"ChineseCheckImage", QStringLiteral("\\Bitmap\\check_1.jpg"));
+        picture(u"ChineseCheckImage", true);
         c.setCaption(u"WriteSenChineseLabel", m_ports.lesson->senChineseText());
         c.setColour(u"WriteSenChineseLabel", Controls::Colour::Fore, 0);
         m_ports.menus->setCaption(u"SetChineseText", -1, QStringLiteral("隐藏中文"));
@@ -260,7 +282,7 @@ void Dictation::EnglishCheckImage_Click()
     Controls &c = this->c();
     if (m_s.WriteEnglishCheck.toNumber() == 1) {
         m_s.WriteEnglishCheck = 0;
-        c.setCaption(u"EnglishCheckImage", QStringLiteral("\\Bitmap\\check_0.jpg"));
+        picture(u"EnglishCheckImage", false);
         QString masked = m_ports.lesson->senEnglishText();
         for (QChar &ch : masked)
             if (dictation::isWritable(QStringView(&ch, 1)))
@@ -269,7 +291,7 @@ void Dictation::EnglishCheckImage_Click()
         m_ports.menus->setCaption(u"SetEnglishText", -1, QStringLiteral("显示英文"));
     } else {
         m_s.WriteEnglishCheck = 1;
-        c.setCaption(u"EnglishCheckImage", QStringLiteral("\\Bitmap\\check_1.jpg"));
+        picture(u"EnglishCheckImage", true);
         const QString english = m_ports.lesson->senEnglishText();
         c.setCaption(u"WriteSenEnglishLabel", english);
         c.setCaption(u"RichTextBox2", english);

@@ -33,6 +33,9 @@ public:
         std::function<void(int start, int length)> selectInBox;
         // The caret of a text box to the end of its text (or to position 0).
         std::function<void(QStringView box, bool end)> placeCaret;
+        // A picture of the program folder ("\\Bitmap\\check_1.jpg") into an image control; a
+        // missing picture leaves the old one.
+        std::function<void(QStringView image, const QString &programPath)> setPicture;
     };
 
     Dictation(Form1State &state, const Ports &ports, std::function<Controls &()> controls,
@@ -92,6 +95,8 @@ public:
     // --- The sentence dictation page's show flags ---------------------------------------
     void ChineseCheckImage_Click();
     void EnglishCheckImage_Click();
+    // The check images and lines as the two flags stand (start-up, each sentence).
+    void showSentencePageFlags();
 
     // A menu holder item was chosen (the dictation options' sub-mode and test items).
     void menuChosen(const QString &item, int index);
@@ -133,6 +138,7 @@ private:
     void placeWordTip();
     void wordTipText(const QString &text);
     void testModeRefusal();
+    void picture(QStringView image, bool shown);
     void Timer16_Timer();
     void Timer17_Timer();
     void advanceAfterStart();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -61,6 +62,12 @@ DictationPage::DictationPage(QWidget *panel, ControlMap &controls, Dictation &di
             else
                 edit->home(false);
         }
+    };
+    page.setPicture = [this](QStringView image, const QString &programPath) {
+        auto *label = m_map.findAs<QLabel>(image);
+        const QPixmap picture(m_programFile ? m_programFile(programPath) : QString());
+        if (label && !picture.isNull())
+            label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     };
     m_dictation.setPage(std::move(page));
     m_panel->installEventFilter(this);
@@ -267,6 +274,26 @@ void DictationPage::followSentencePage()
     }
 }
 
+void DictationPage::buildSentencePage(QWidget *panel, std::function<QString(const QString &)> programFile)
+{
+    m_sentencePanel = panel;
+    m_programFile = std::move(programFile);
+    if (!panel)
+        return;
+    makeLabel(QStringLiteral("WriteSenEnglishLabel"), QString(), panel, true)->move(px(390), px(855));
+    makeLabel(QStringLiteral("WriteSenChineseLabel"), QString(), panel, true)->move(px(390), px(1400));
+    for (const char *name : {"EnglishCheckImage", "ChineseCheckImage"}) {
+        auto *image = new QLabel(panel);
+        image->setObjectName(QString::fromLatin1(name));
+        image->setCursor(Qt::PointingHandCursor);
+        image->resize(px(195), px(195));
+        image->installEventFilter(this);
+    }
+    m_map.find(u"EnglishCheckImage")->move(px(120), px(870));
+    m_map.find(u"ChineseCheckImage")->move(px(120), px(1410));
+    m_dictation.showSentencePageFlags();
+}
+
 bool DictationPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -322,6 +349,10 @@ bool DictationPage::eventFilter(QObject *watched, QEvent *event)
     if (named && type == QEvent::MouseButtonRelease) {
         if (named->objectName() == u"WriteWordChineseLabel")
             m_dictation.WriteWordChineseLabel_Click();
+        else if (named->objectName() == u"ChineseCheckImage")
+            m_dictation.ChineseCheckImage_Click();
+        else if (named->objectName() == u"EnglishCheckImage")
+            m_dictation.EnglishCheckImage_Click();
         else if (named->objectName() == u"WriteSetLabel")
             m_dictation.WriteWordModePicture_MouseDown(Qt::RightButton);
     }

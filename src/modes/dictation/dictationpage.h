@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class ControlMap;
 class Dictation;
 class LessonPort;
@@ -27,6 +29,10 @@ public:
     DictationPage(QWidget *panel, ControlMap &controls, Dictation &dictation, Form1State &state, LessonPort &lesson,
                   QObject *parent = nullptr);
     ~DictationPage() override;
+
+    // The sentence dictation page's show and hide images with their lines (its other
+    // controls come with its typing); programFile resolves a program-folder path.
+    void buildSentencePage(QWidget *panel, std::function<QString(const QString &)> programFile);
 
     // The words take the places of the sentence page's words, and the box its word's place.
     void followSentencePage();
@@ -56,4 +62,6 @@ private:
     QList<QLabel *> m_words;
     QList<QFrame *> m_lines;
     bool m_pagePressed = false;
+    QWidget *m_sentencePanel = nullptr;
+    std::function<QString(const QString &)> m_programFile;
 };

@@ -12,6 +12,7 @@
 #include "modes/dictation/dictation.h"
 #include "modes/dictation/dictationpage.h"
 #include "modes/fulltext/textpages.h"
+#include "menus/form2.h"
 #include "modes/modeshost.h"
 #include "modes/widgetcontrols.h"
 #include "platform/interfacesound.h"
@@ -554,6 +555,64 @@ TEST_F(DictationFlow, PracticeShowsTheSecondFillButtonOnlyOverADisabledFill)
     type(QStringLiteral("hello world "));
     EXPECT_FALSE(page.WriteCommand(5)->isEnabled());
     EXPECT_FALSE(page.WriteCommand(4)->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DictationFlow, TheDictationTabOpensTheChosenPageAndKeepsOnlyItsTab)
+{
+    start(0);
+    for (int tab : {7, 11})
+        EXPECT_TRUE(control(QStringLiteral("TabImage(%1)").arg(tab))->isHidden()) << tab;
+    EXPECT_FALSE(control(u"TabImage(4)")->isHidden());
+    // "听出哪词写哪词" in the word-by-word page's options: sentence dictation, its tab only.
+    m_form->form2()->choose(QStringLiteral("LookWriteModeSet"), 2);
+    EXPECT_EQ(s().ModeIndex.toInt(), 7);
+    EXPECT_EQ(s().WriteMode.toInt(), 1);
+    EXPECT_FALSE(control(u"WriteModePicture")->isHidden());
+    EXPECT_TRUE(control(u"WriteWordModePicture")->isHidden());
+    EXPECT_TRUE(control(u"TabImage(4)")->isHidden());
+    EXPECT_FALSE(control(u"TabImage(7)")->isHidden());
+    for (const char *menu : {"LookWriteModeSet", "PenWriteModeSet", "BackWriteModeSet"})
+        EXPECT_TRUE(m_form->form2()->checked(QString::fromLatin1(menu), 2)) << menu;
+    // Its Chinese check image hides and shows the Chinese line; the menu item names the next step.
+    const QString chinese = text(u"WriteSenChineseLabel");
+    QTest::mouseClick(control(u"ChineseCheckImage"), Qt::LeftButton);
+    EXPECT_EQ(s().WriteChineseCheck.toInt(), 0);
+    EXPECT_NE(text(u"WriteSenChineseLabel"), chinese);
+    EXPECT_EQ(m_form->form2()->caption(QStringLiteral("SetChineseText")), QStringLiteral("显示中文"));
+    QTest::mouseClick(control(u"ChineseCheckImage"), Qt::LeftButton);
+    EXPECT_EQ(s().WriteChineseCheck.toInt(), 1);
+    EXPECT_EQ(text(u"WriteSenChineseLabel"), m_form->ports().lesson->senChineseText());
+    // The tab of the full-text page leaves every dictation tab as it is.
+    s().ModeIndex = 1;
+    m_form->ports().dictation->SetWriteMode();
+    EXPECT_FALSE(control(u"TabImage(7)")->isHidden());
+    EXPECT_FALSE(control(u"WriteModePicture")->isHidden());
+    // Back to word-by-word dictation.
+    m_form->form2()->choose(QStringLiteral("PenWriteModeSet"), 0);
+    EXPECT_EQ(s().ModeIndex.toInt(), 4);
+    EXPECT_FALSE(control(u"WriteWordModePicture")->isHidden());
+    EXPECT_FALSE(control(u"TabImage(4)")->isHidden());
+    EXPECT_TRUE(control(u"TabImage(7)")->isHidden());
+}
+
+TEST_F(DictationFlow, TheTestMenuItemRedoesTheSentenceAndLaysTheRowOut)
+{
+    start(0);
+    type(QStringLiteral("hellx"));
+    ASSERT_EQ(text(u"SenFractionLabel"), QStringLiteral("90"));
+    m_form->form2()->choose(QStringLiteral("PenStudySet"), 1);
+    EXPECT_EQ(s().WriteTestMode.toInt(), 1);
+    EXPECT_EQ(text(u"SenFractionLabel"), QStringLiteral("100"));
+    EXPECT_TRUE(text(u"WriteWordText").isEmpty());
+    DictationPage &page = *m_form->dictationPage();
+    EXPECT_EQ(page.WriteCommand(7)->x(), page.WriteCommand(6)->x());
+    m_form->form2()->choose(QStringLiteral("BackTestSet"), 0);
+    EXPECT_EQ(s().WriteTestMode.toInt(), 0);
+    EXPECT_NE(page.WriteCommand(7)->x(), page.WriteCommand(6)->x());
 }
 
 } // namespace
