@@ -616,3 +616,49 @@ TEST_F(DictationFlow, TheTestMenuItemRedoesTheSentenceAndLaysTheRowOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DictationFlow, HoldingTheHintButtonShowsTheSentenceUntilItsRelease)
+{
+    start(0);
+    QPushButton *hint = m_form->dictationPage()->WriteCommand(7);
+    QTest::mousePress(hint, Qt::LeftButton);
+    m_clock.advance(299);
+    EXPECT_FALSE(shown(u"Text1(2)"));
+    m_clock.advance(1);
+    EXPECT_TRUE(shown(u"Text1(2)"));
+    EXPECT_FALSE(shown(u"WriteWordText"));
+    EXPECT_EQ(text(u"Text1(2)"), QStringLiteral("Hello"));
+    EXPECT_EQ(text(u"SenFractionLabel"), QStringLiteral("30"));
+    EXPECT_EQ(text(u"WordCueCountLabel"), QStringLiteral("1"));
+    QTest::mouseRelease(hint, Qt::LeftButton);
+    EXPECT_FALSE(shown(u"Text1(2)"));
+    EXPECT_TRUE(shown(u"WriteWordText"));
+    // The blank words are covered again.
+    EXPECT_FALSE(wordShown(1));
+    EXPECT_FALSE(wordShown(3));
+}
+
+TEST_F(DictationFlow, TheMessageOfTheLastSentenceNamesTheFillButtonAndTheWayBack)
+{
+    start(0);
+    m_form->ports().menus->setChecked(u"AutoNextLesson", -1, false);
+    s().f = 3;
+    m_form->ports().lesson->LoadSentence();
+    s().FillModeIndex = 1;
+    QPushButton *fill = m_form->dictationPage()->WriteCommand(5);
+    for (int press = 0; press < 4; ++press)
+        QTest::mouseClick(fill, Qt::LeftButton);
+    ASSERT_TRUE(shown(u"Picture7(5)"));
+    EXPECT_EQ(text(u"Label1(72)"), QStringLiteral("句子填写完成，当前句为最后一句，继续点击“填写”按钮将返回首句，"
+                                                  "点击“重置”按钮可以重做"));
+    // A click on the box in practice gives one letter, a second one more.
+    QTest::mouseClick(m_form->dictationPage()->WriteCommand(8), Qt::LeftButton);
+    QTest::mouseClick(box(), Qt::LeftButton);
+    EXPECT_EQ(text(u"WriteWordText"), QStringLiteral("G"));
+    QTest::mouseClick(box(), Qt::LeftButton);
+    EXPECT_EQ(text(u"WriteWordText"), QStringLiteral("Go"));
+}
+
+} // namespace
