@@ -30,6 +30,7 @@
 #include "video/form15.h"
 #include "video/videoform.h"
 #include "window/windowsubsystem.h"
+#include "modes/hints/hints.h"
 #include "words/form4.h"
 #include "words/wordpage.h"
 #include "words/words.h"
@@ -110,7 +111,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
 
-    fillNullPorts();
+    fillNullPorts(devices.clock);
     if (devices.makeInterfaceSound)
         m_interfaceSound = devices.makeInterfaceSound();
     m_sound = new SoundSystem(m_state, std::move(devices.sound), m_ports, devices.clock, this);
@@ -133,6 +134,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_ports.speech = m_wiring;
     createModes(devices.clock);
     createWordPage();
+    createHintPages();
     createDictionary();
     createWordList(devices.clock);
     connectWordMenus();
@@ -157,7 +159,7 @@ Form1::~Form1()
 }
 
 // The subsystems that are not built yet answer by their null classes.
-void Form1::fillNullPorts()
+void Form1::fillNullPorts(ManualClock *clock)
 {
     m_ports.app = this;
     m_ports.menus = &m_menusEntry;
@@ -169,8 +171,8 @@ void Form1::fillNullPorts()
         },
         [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
     m_ports.words = m_words.get();
-    m_nullHints.nav = &m_words->navigation();
-    m_ports.hints = &m_nullHints;
+    m_hints = std::make_unique<Hints>(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock);
+    m_ports.hints = m_hints.get();
     m_ports.dictation = &m_nullDictation;
     m_ports.listening = &m_nullListening;
     m_ports.video = &m_nullVideo;
@@ -394,6 +396,7 @@ Form2 *Form1::ensureForm2()
             });
         connectDictionaryMenus();
         connectWordMenus();
+        connectHintMenus();
     }
     return m_form2;
 }

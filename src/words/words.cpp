@@ -563,15 +563,11 @@ WordBrowse &Words::browse()
     return *m_browse;
 }
 
-WordNavigation &Words::navigation()
-{
-    if (!m_navigation)
-        m_navigation = std::make_unique<WordNavigation>(m_s, m_ports, m_controls);
-    return *m_navigation;
-}
-
-void Words::SetWordCommand() { navigation().SetWordCommand(); }
-void Words::firstNewWordOfLesson() { navigation().firstNewWord(); }
+// The current word and the way through the new words belong to the fill-in page.
+void Words::SetWordCommand() { m_ports.hints->SetWordCommand(); }
+void Words::firstNewWordOfLesson() { m_ports.hints->WordFrist(); }
+void Words::WordFrist() { m_ports.hints->WordFrist(); }
+void Words::IntoWordMode() { m_ports.hints->IntoWordMode(); }
 void Words::SetCnTop() { browse().SetCnTop(); }
 void Words::IntoRecord() { browse().IntoRecord(); }
 void Words::WordView() { browse().WordView(); }
