@@ -32,6 +32,7 @@
 #include "video/form15.h"
 #include "video/videoform.h"
 #include "window/windowsubsystem.h"
+#include "modes/hints/hints.h"
 #include "words/form4.h"
 #include "words/wordpage.h"
 #include "words/words.h"
@@ -113,7 +114,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
 
-    fillNullPorts();
+    fillNullPorts(devices.clock);
     if (devices.makeInterfaceSound)
         m_interfaceSound = devices.makeInterfaceSound();
     m_sound = new SoundSystem(m_state, std::move(devices.sound), m_ports, devices.clock, this);
@@ -137,6 +138,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     createModes(devices.clock);
     createDictation(devices.clock);
     createWordPage();
+    createHintPages();
     createDictionary();
     createWordList(devices.clock);
     connectWordMenus();
@@ -158,10 +160,13 @@ Form1::~Form1()
     m_ports.lesson->finishEdits();
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
+    // The word page filters its controls' events into the subsystems, which go before the
+    // controls do.
+    delete m_wordPage.data();
 }
 
 // The subsystems that are not built yet answer by their null classes.
-void Form1::fillNullPorts()
+void Form1::fillNullPorts(ManualClock *clock)
 {
     m_ports.app = this;
     m_ports.menus = &m_menusEntry;
@@ -173,8 +178,8 @@ void Form1::fillNullPorts()
         },
         [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
     m_ports.words = m_words.get();
-    m_nullHints.nav = &m_words->navigation();
-    m_ports.hints = &m_nullHints;
+    m_hints = std::make_unique<Hints>(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock);
+    m_ports.hints = m_hints.get();
     m_ports.listening = &m_nullListening;
     m_ports.video = &m_nullVideo;
     m_ports.notebook = &m_nullNotebook;
@@ -258,6 +263,7 @@ void Form1::createWordPage()
     if (!panel)
         return;
     auto *page = new WordPage(panel, m_windowFrame->controls(), m_words->browse(), m_state, m_ports, this);
+    m_wordPage = page;
     page->returnByEnter = [this] { m_modes->modeSwitch().ReturnByEnter(); };
     connect(&m_hub, &AppHub::sentenceChanged, page, &WordPage::showSentence);
 }
@@ -417,6 +423,7 @@ Form2 *Form1::ensureForm2()
         connectWordMenus();
         if (m_dictation)
             connect(m_form2, &Form2::itemChosen, m_dictation, &Dictation::menuChosen);
+        connectHintMenus();
     }
     return m_form2;
 }

@@ -563,15 +563,11 @@ WordBrowse &Words::browse()
     return *m_browse;
 }
 
-WordNavigation &Words::navigation()
-{
-    if (!m_navigation)
-        m_navigation = std::make_unique<WordNavigation>(m_s, m_ports, m_controls);
-    return *m_navigation;
-}
-
-void Words::SetWordCommand() { navigation().SetWordCommand(); }
-void Words::firstNewWordOfLesson() { navigation().firstNewWord(); }
+// The current word and the way through the new words belong to the fill-in page.
+void Words::SetWordCommand() { m_ports.hints->SetWordCommand(); }
+void Words::firstNewWordOfLesson() { m_ports.hints->WordFrist(); }
+void Words::WordFrist() { m_ports.hints->WordFrist(); }
+void Words::IntoWordMode() { m_ports.hints->IntoWordMode(); }
 void Words::SetCnTop() { browse().SetCnTop(); }
 void Words::IntoRecord() { browse().IntoRecord(); }
 void Words::WordView() { browse().WordView(); }
@@ -606,15 +602,7 @@ void Words::SenTipLabel_Click(int i)
     m_s.SenCurrentWord = i;
     if (!newwords::isLetterWord(m_ports.lesson->senWordText(i)))
         return;
-    const auto parse = [&] {
-        m_s.TokenIndex = i;
-        const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), i);
-        if (t.found) {
-            m_s.TokenWord = t.TokenForm;
-            m_s.bmf = t.bmf;
-        }
-        return t.found;
-    };
+    const auto parse = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), i); };
     if (!parse())
         return;
     m_ports.notebook->SetAllKeySen();

@@ -52,7 +52,6 @@ public:
     void SetUseNum() override;
     void SetProgressPicture() override;
     void BackCaption() override {}
-    void WriteCueOrder() override {}
     void WriteCueMode() override;
     void WritWordNext() override;
     void WritWordBack() override;

@@ -13,7 +13,6 @@ public:
     virtual void SetUseNum() = 0;
     virtual void SetProgressPicture() = 0;
     virtual void BackCaption() = 0;
-    virtual void WriteCueOrder() = 0;
     virtual void WriteCueMode() = 0;
     virtual void WritWordNext() = 0;
     virtual void WritWordBack() = 0;

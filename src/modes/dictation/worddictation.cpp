@@ -120,13 +120,7 @@ void Dictation::placeBoxOver(int k)
 
 void Dictation::closeHintCard()
 {
-    Controls &c = this->c();
-    const double r = m_s.DpiRatio > 0 ? m_s.DpiRatio : 1.0;
-    c.setWidth(u"WordCuePicture", 1935 * r);
-    m_ports.listening->SetOrderWidth();
-    c.setWidth(u"Shape1", c.rect(u"WordCuePicture").width());
-    c.setWidth(u"ModeShape(17)", c.rect(u"WordCuePicture").width() - 45 * r);
-    m_ports.hints->SetCueStart();
+    m_ports.hints->resetCard();
 }
 
 // Token k of the current sentence into TokenWord (and the current word); false outside the
@@ -728,7 +722,7 @@ void Dictation::WriteCommand_MouseUp(int index, Qt::MouseButton button)
                 goOn();
         } else {
             m_s.CueWordIndex = m_s.WriteWordIndex;
-            m_ports.listening->SetClickLabel();
+            m_ports.hints->SetClickLabel();
             m_ports.hints->SetCueFraction();
         }
         break;
@@ -781,7 +775,7 @@ void Dictation::WriteWordText_MouseUp(Qt::MouseButton button)
     m_s.NextKeyMode = 6;
     m_s.CueWordIndex = k;
     if (c.isVisible(u"WordCuePicture")) {
-        m_ports.listening->SetClickLabel();
+        m_ports.hints->SetClickLabel();
         return;
     }
     m_s.CueStep = 0;
