@@ -662,3 +662,51 @@ TEST_F(DictationFlow, TheMessageOfTheLastSentenceNamesTheFillButtonAndTheWayBack
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DictationFlow, TheHintCardServesTheCurrentWordAndFollowsTheBox)
+{
+    start(0);
+    // F5: the whole word on the card, 15 points off; F5 again completes it (practice).
+    key(Qt::Key_F5);
+    EXPECT_TRUE(shown(u"WordCuePicture"));
+    EXPECT_EQ(text(u"CueWordTextLabel").trimmed(), text(u"WordPictureForm.WordEnglishTextLabel").trimmed());
+    EXPECT_EQ(text(u"WordCueCountLabel"), QStringLiteral("1"));
+    EXPECT_EQ(text(u"SenFractionLabel"), QStringLiteral("85"));
+    key(Qt::Key_F5);
+    EXPECT_TRUE(wordShown(1));
+    EXPECT_EQ(s().WriteWordIndex.toInt(), 3);
+    EXPECT_EQ(s().CueWordIndex.toInt(), 3);
+    EXPECT_EQ(s().CurrentWord.toText(), QStringLiteral("world"));
+    // A right click on the box: the closed card under the current word; the next one gives
+    // the first step of the ordered hint for that word.
+    m_form->ports().hints->resetCard();
+    control(u"WordCuePicture")->hide();
+    QTest::mouseClick(box(), Qt::RightButton);
+    ASSERT_TRUE(shown(u"WordCuePicture"));
+    EXPECT_EQ(s().CueStep.toInt(), 0);
+    EXPECT_GT(control(u"WordCuePicture")->y(), control(u"WriteWordLabel(3)")->y());
+    const QString partialBefore = text(u"NextCueCountLabel");
+    QTest::mouseClick(box(), Qt::RightButton);
+    EXPECT_TRUE(shown(u"WordCuePicture"));
+    EXPECT_GT(s().CueStep.toInt(), 0);
+    EXPECT_EQ(partialBefore, QStringLiteral("0"));
+}
+
+TEST_F(DictationFlow, TheHintButtonGivesTheOrderedHintAndChargesIt)
+{
+    start(1);
+    QTest::mouseClick(m_form->dictationPage()->WriteCommand(7), Qt::LeftButton);
+    EXPECT_EQ(s().CueWordIndex.toInt(), 1);
+    // The test-mode step charges, and the button charges one hint more.
+    EXPECT_EQ(text(u"NextCueCountLabel"), QStringLiteral("2"));
+    EXPECT_EQ(text(u"SenFractionLabel"), QStringLiteral("94"));
+    // A finished test sentence: the button does not go on.
+    type(QStringLiteral("hello world "));
+    ASSERT_TRUE(shown(u"Picture7(5)"));
+    QTest::mouseClick(m_form->dictationPage()->WriteCommand(7), Qt::LeftButton);
+    EXPECT_EQ(int(s().f.toInt()), 1);
+}
+
+} // namespace
