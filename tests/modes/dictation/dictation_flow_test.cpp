@@ -710,3 +710,29 @@ TEST_F(DictationFlow, TheHintButtonGivesTheOrderedHintAndChargesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DictationFlow, ASentenceWithoutWordsEndsOnlyOnItsOwnPage)
+{
+    start(1);
+    // On the full-text page the sentence without words becomes current and stays open.
+    m_form->modes()->modeSwitch().TabImage_Click(1);
+    ASSERT_EQ(s().ModeIndex.toInt(), 1);
+    m_form->ports().lesson->SenNextCommand_Click();
+    ASSERT_EQ(int(s().f.toInt()), 2);
+    m_clock.advance(100);
+    EXPECT_FALSE(m_sounds.contains(QStringLiteral("SenDone.wav")));
+    EXPECT_FALSE(shown(u"Picture7(5)"));
+    EXPECT_TRUE(SentenceRecord(lessonOnDisk(1)[1]).field(SentenceRecord::Passed).isEmpty());
+    // Its page shown: it ends there and passes, and stays current.
+    m_form->modes()->modeSwitch().TabImage_Click(4);
+    m_clock.advance(100);
+    EXPECT_EQ(s().ModeIndex.toInt(), 4);
+    EXPECT_TRUE(shown(u"Picture7(5)"));
+    EXPECT_TRUE(m_sounds.contains(QStringLiteral("SenDone.wav")));
+    EXPECT_EQ(int(s().f.toInt()), 2);
+    EXPECT_EQ(SentenceRecord(lessonOnDisk(1)[1]).field(SentenceRecord::Passed), QStringLiteral("1"));
+}
+
+} // namespace
