@@ -736,3 +736,26 @@ TEST_F(DictationFlow, ASentenceWithoutWordsEndsOnlyOnItsOwnPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DictationFlow, TheWrongSpellingTipStandsUnderTheChineseForTheFirstThreeWrongWordsOnly)
+{
+    ASSERT_TRUE(testenv::setSettingsField(m_home, 47, QStringLiteral("0")));
+    start(0);
+    ASSERT_LT(s().StartCount.toNumber(), 5);
+    QWidget *tip = control(u"Picture7(34)");
+    QWidget *chinese = control(u"WriteWordChineseLabel");
+    for (int wrong = 1; wrong <= 3; ++wrong) {
+        m_form->ports().dictation->SetUseNum();
+        EXPECT_GT(tip->y(), chinese->y()) << wrong;
+        type(QStringLiteral("x"));
+        type(QStringLiteral("xxxx")); // one check at the word's length
+        EXPECT_FALSE(tip->isHidden());
+        key(Qt::Key_F12);
+    }
+    m_form->ports().dictation->SetUseNum();
+    EXPECT_LT(tip->y(), 0);
+}
+
+} // namespace
