@@ -327,7 +327,6 @@ void Dictation::WriteCueMode()
     c.setFocus(u"Text1(2)");
     if (m_page.placeCaret)
         m_page.placeCaret(u"Text1(2)", false);
-    emit wordsChanged();
 }
 
 void Dictation::ReturnWrite()
@@ -344,7 +343,6 @@ void Dictation::ReturnWrite()
         c.setColour(element(u"WriteWordLabel", k), Controls::Colour::Fore, page);
         c.setColour(element(u"WriteWordLabel", k), Controls::Colour::Back, page);
     }
-    emit wordsChanged();
 }
 
 // --- The end of a sentence ------------------------------------------------------------------------------

@@ -104,10 +104,6 @@ public:
     VbTimer &Timer16() const { return *m_timer16; }
     VbTimer &Timer17() const { return *m_timer17; }
 
-signals:
-    // The page's controls changed in a way the page draws itself (the labels' colours).
-    void wordsChanged();
-
 private:
     Controls &c() const { return m_controls(); }
     int blanks() const;

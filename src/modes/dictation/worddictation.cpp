@@ -91,7 +91,6 @@ void Dictation::showWord(int k)
         return;
     c().setColour(label(k), Controls::Colour::Fore, Black);
     c().hide(line(k));
-    emit wordsChanged();
 }
 
 void Dictation::blankWord(int k)
@@ -103,7 +102,6 @@ void Dictation::blankWord(int k)
     c.setColour(label(k), Controls::Colour::Fore, page);
     c.setColour(label(k), Controls::Colour::Back, page);
     c.show(line(k));
-    emit wordsChanged();
 }
 
 void Dictation::placeBoxOver(int k)
