@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -30,8 +32,10 @@ HintPages::HintPages(QWidget *window, ControlMap &map, Hints &hints, Form1State 
     : QObject(parent), m_window(window), m_map(map), m_hints(hints), m_s(state)
 {
     m_page = m_map.find(u"CurrentWordModePicture");
-    if (m_page)
+    if (m_page) {
         buildFillPage();
+        m_page->installEventFilter(this);
+    }
     buildCard();
     m_hints.look.setFont = [this](QStringView control, const QString &family, double points, bool bold) {
         if (QWidget *w = m_map.find(control)) {
@@ -44,6 +48,22 @@ HintPages::HintPages(QWidget *window, ControlMap &map, Hints &hints, Form1State 
         }
     };
     m_hints.look.syncSentenceWords = [this] { syncSentenceWords(); };
+    m_hints.look.popupHintMenu = [this](QStringView under) {
+        if (!m_hintMenu) {
+            m_hintMenu = new QMenu(u"填空提示"_qs, m_window);
+            const char16_t *const items[] = {u"词义(F1)", u"字母(F2)", u"读词(F3)", u"音标(F4)", u"单词(F5)"};
+            for (int i = 0; i < 5; ++i) {
+                QAction *a = m_hintMenu->addAction(QString::fromUtf16(items[i]));
+                a->setObjectName(ControlMap::element(u"Form4.WordCueMenuSet", i));
+                connect(a, &QAction::triggered, this, [this, i] {
+                    m_s.pmk = i;
+                    m_hints.TextWordMenu();
+                });
+            }
+        }
+        QWidget *w = m_map.find(under);
+        m_hintMenu->popup(w ? w->mapToGlobal(QPoint(0, w->height() + px(30))) : QCursor::pos());
+    };
     m_hints.look.selectInBox = [this](int start, int length) {
         if (!m_box)
             return;
@@ -348,6 +368,10 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
         } else if (type == QEvent::MouseButtonRelease) {
             m_hints.CurrentWordWriteText_MouseUp(mouseButton(static_cast<QMouseEvent *>(event)->button()));
         }
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_page && type == QEvent::MouseButtonPress) {
+        m_hints.CurrentWordModePicture_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
         return QObject::eventFilter(watched, event);
     }
     if (watched == m_command9) {
