@@ -539,6 +539,15 @@ TEST_F(HintsRig, TheCardWidensToFitAndStandsUnderItsWordInsideTheWindow)
         hints.SetClickLabel();
         EXPECT_EQ(controls.rect(u"WordCuePicture"), before) << stale;
         EXPECT_FALSE(called(u"FindCurrentWord"_qs)) << stale;
+        // A direct hint for a blank word outside the sentence gives nothing and costs nothing.
+        state.ModeIndex = 4;
+        state.WriteTestMode = 1;
+        state.WriteWordIndex = stale;
+        controls.setCaption(u"SenFractionLabel", u"100"_qs);
+        hints.CueChineseLabelF1();
+        hints.CueChineseClick();
+        EXPECT_EQ(controls.caption(u"CueChineseLabel"), u"(F1)"_qs) << stale;
+        EXPECT_EQ(controls.caption(u"SenFractionLabel"), u"100"_qs) << stale;
     }
 }
 
