@@ -272,7 +272,7 @@ void Form1::connectDictionaryMenus()
         m_dictionary->LookChinese();
     });
     // The word page's options and the items that open it or the fill-in page for a word.
-    for (const char *item : {"WordLate", "WordToolColor", "WordAction", "ToRecordMode", "ListToWrite"}) {
+    for (const char *item : {"RecordModeSet", "WordLate", "WordToolColor", "WordAction", "ToRecordMode", "ListToWrite"}) {
         const QString name = QString::fromLatin1(item);
         m_form2->setHandler(name, [this, name](int i) { m_words->browse().menuChosen(name, i); });
     }

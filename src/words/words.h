@@ -129,6 +129,7 @@ private:
     void saveAndRebuild();
     void toggleSentenceWord(int k, bool viaMenu);
     void prepareRowMenu(int row);
+    void placeLevelBadge(int row);
 
     Form1State &m_s;
     const Ports &m_ports;

@@ -232,6 +232,7 @@ public:
     void startTimer25(int i) override { r.call(QStringLiteral("Timer25(%1)").arg(i)); r.timer(QStringLiteral("Timer25(%1)").arg(i), true); }
     void stopTimer25(int i) override { r.call(QStringLiteral("Timer25(%1).Stop").arg(i)); r.timer(QStringLiteral("Timer25(%1)").arg(i), false); }
     void restartTimer25(int i) override { r.call(QStringLiteral("Timer25(%1).Restart").arg(i)); }
+    bool isTimer25Running(int i) const override { return r.holds(QStringLiteral("Timer25(%1) running").arg(i)); }
     void setPointer(QStringView control, Qt::CursorShape shape) override { r.call(control.toString() + pointerSuffix(shape)); }
 
 private:
