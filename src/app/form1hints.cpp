@@ -2,15 +2,38 @@
 // subsystem.
 #include "app/form1.h"
 
+#include "lesson/lessonpages.h"
+#include "lesson/lessonsession.h"
 #include "menus/form2.h"
 #include "modes/hints/hintpages.h"
 #include "modes/hints/hints.h"
+#include "window/controlmap.h"
 #include "window/windowsubsystem.h"
+
+#include <QLabel>
 
 void Form1::createHintPages()
 {
-    new HintPages(this, m_windowFrame->controls(), *m_hints, m_state, this);
+    auto *pages = new HintPages(this, m_windowFrame->controls(), *m_hints, m_state, this);
     connectHintMenus();
+    // What making a sentence current sets on the fill-in page and the card: the Chinese line
+    // with its cover, and the card hidden.
+    connect(&m_hub, &AppHub::sentenceChanged, pages, [this] {
+        const ControlRegistry &lesson = m_lessonPages->session().controls();
+        ControlMap &map = m_windowFrame->controls();
+        for (const char16_t *name : {u"WordCuePicture", u"Label1(118)", u"Label1(119)"}) {
+            const QString n = QString::fromUtf16(name);
+            QWidget *w = map.find(n);
+            if (!w || !lesson.contains(n))
+                continue;
+            const ControlState state = lesson.value(n);
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                label->setText(state.caption);
+                label->adjustSize();
+            }
+            w->setVisible(state.visible);
+        }
+    });
 }
 
 void Form1::connectHintMenus()

@@ -330,7 +330,6 @@ void HintPages::syncSentenceWords()
         }
         l->setText(source->text());
         l->setFont(source->font());
-        l->setPalette(source->palette());
         l->setCursor(source->cursor());
         l->setGeometry(source->geometry());
         l->show();

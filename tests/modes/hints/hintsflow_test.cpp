@@ -166,6 +166,9 @@ TEST_F(HintsFlow, TheFillInPageBlanksTheNewWordAndMovesFromNewWordToNewWord)
 {
     enterFillPage();
     ASSERT_TRUE(shown(u"CurrentWordModePicture"_qs));
+    // The sentence's Chinese line stands under it, or its cover when Chinese is hidden.
+    EXPECT_EQ(shown(u"Label1(118)"_qs), s().GetChineseCheck.toInt() != 0);
+    EXPECT_EQ(text(u"Label1(118)"_qs), text(u"SenChineseLabel"_qs));
     const int k = m_marked[0].second;
     EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", k)));
     EXPECT_TRUE(shown(ControlMap::element(u"CurrentWordSenLine", k)));
@@ -263,6 +266,11 @@ TEST_F(HintsFlow, TheHintCardOpensItsSlotsInTheChosenOrderWidensAndStandsUnderTh
         EXPECT_NEAR(card->y(), w->y() + w->height() + 1045 / 15, 2);
         EXPECT_EQ(slotText(5), text(u"WordPictureForm.WordEnglishTextLabel"_qs));
     }
+    // Another sentence hides the card and closes its slots.
+    ports().lesson->SenNextCommand_Click();
+    EXPECT_FALSE(control(u"WordCuePicture"_qs)->isVisible());
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(slotText(slot), QStringLiteral("(F%1)").arg(slot));
 }
 
 TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
