@@ -17,11 +17,11 @@ void Form1::createHintPages()
     auto *pages = new HintPages(this, m_windowFrame->controls(), *m_hints, m_state, this);
     connectHintMenus();
     // What making a sentence current sets on the fill-in page and the card: the Chinese line
-    // with its cover, and the card hidden.
+    // with its cover, the new-word badges, and the card hidden.
     connect(&m_hub, &AppHub::sentenceChanged, pages, [this] {
         const ControlRegistry &lesson = m_lessonPages->session().controls();
         ControlMap &map = m_windowFrame->controls();
-        for (const char16_t *name : {u"WordCuePicture", u"Label1(118)", u"Label1(119)"}) {
+        for (const char16_t *name : {u"WordCuePicture", u"Label1(118)", u"Label1(119)", u"Picture7(47)", u"Picture7(58)"}) {
             const QString n = QString::fromUtf16(name);
             QWidget *w = map.find(n);
             if (!w || !lesson.contains(n))
