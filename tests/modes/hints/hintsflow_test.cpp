@@ -266,6 +266,8 @@ TEST_F(HintsFlow, TheHintCardOpensItsSlotsInTheChosenOrderWidensAndStandsUnderTh
         EXPECT_NEAR(card->y(), w->y() + w->height() + 1045 / 15, 2);
         EXPECT_EQ(slotText(5), text(u"WordPictureForm.WordEnglishTextLabel"_qs));
     }
+    if (const QString shots = qEnvironmentVariable("TALVENOR_SHOTS"); !shots.isEmpty())
+        m_form->grab().save(shots + u"/hintcard.png"_qs);
     // Another sentence hides the card and closes its slots.
     ports().lesson->SenNextCommand_Click();
     EXPECT_FALSE(control(u"WordCuePicture"_qs)->isVisible());
