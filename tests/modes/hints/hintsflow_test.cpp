@@ -172,6 +172,8 @@ TEST_F(HintsFlow, TheFillInPageBlanksTheNewWordAndMovesFromNewWordToNewWord)
     const int k = m_marked[0].second;
     EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", k)));
     EXPECT_TRUE(shown(ControlMap::element(u"CurrentWordSenLine", k)));
+    EXPECT_EQ(control(ControlMap::element(u"CurrentWordSenLine", k))->width(),
+              control(ControlMap::element(u"SenWordLabel", k))->width()); // the gap's line
     ASSERT_TRUE(box());
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->geometry().topLeft(), control(ControlMap::element(u"SenWordLabel", k))->geometry().topLeft());
