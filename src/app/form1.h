@@ -24,6 +24,7 @@ class Form15;
 class WordPictureForm;
 class WordListPicture;
 class Form18;
+class WordPage;
 class WordTable;
 class Words;
 class Hints;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<Words> m_words;
     QPointer<Form2> m_form2;
     QPointer<Form18> m_form18;
+    QPointer<WordPage> m_wordPage;
     WordListPicture *m_wordList = nullptr;
     bool m_wordMenusConnected = false;
     bool m_hintMenusConnected = false;
