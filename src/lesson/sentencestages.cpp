@@ -178,6 +178,7 @@ void LessonSession::BuildSentenceWords()
     }
     m_words.SenWordCount = int(tokens.size());
     m_words.BlankWordCount = tiles;
+    m_state.WriteBlankCount = tiles; // SenBlankNum: the words to write, the hint charges' tier
     m_state.SenWordCount = int(tokens.size());
     m_ports.listening->ShowClickSet();
 }

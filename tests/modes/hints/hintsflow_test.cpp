@@ -286,6 +286,7 @@ TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
     Controls &c = m_form->modes()->controls();
     c.setCaption(u"SenFractionLabel", u"100"_qs);
     const int blanks = int(wordPieces(1).size());
+    EXPECT_EQ(s().WriteBlankCount.toInt(), blanks); // the keys' charges read the same tier
     const int partial = blanks <= 5 ? 3 : blanks <= 10 ? 2 : 1;
     const int whole = blanks <= 5 ? 15 : blanks <= 10 ? 10 : 5;
     ports().hints->CueChineseClick();
