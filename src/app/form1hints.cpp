@@ -5,6 +5,7 @@
 #include "lesson/lessonpages.h"
 #include "lesson/lessonsession.h"
 #include "menus/form2.h"
+#include "modes/modeshost.h"
 #include "modes/hints/hintpages.h"
 #include "modes/hints/hints.h"
 #include "window/controlmap.h"
@@ -16,6 +17,9 @@ void Form1::createHintPages()
 {
     auto *pages = new HintPages(this, m_windowFrame->controls(), *m_hints, m_state, this);
     connectHintMenus();
+    // The page's labels and icons that the dispatchers serve (the Chinese line and its
+    // cover, the help link, the level icon) exist now.
+    m_modes->hookDispatch();
     // What making a sentence current sets on the fill-in page and the card: the Chinese line
     // with its cover, the new-word badges, and the card hidden.
     connect(&m_hub, &AppHub::sentenceChanged, pages, [this] {

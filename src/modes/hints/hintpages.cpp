@@ -148,7 +148,11 @@ void HintPages::buildFillPage()
     label(page, u"Label1(59)"_qs, QString(), 0, -600)->hide();
     label(page, u"Label1(60)"_qs, u"A"_qs, 0, -600)->hide();
     label(page, u"Label1(49)"_qs, u"0 / 0"_qs, 8000, 6600);
-    label(page, u"Label1(48)"_qs, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"_qs, 300, 6600);
+    QLabel *keys = label(page, u"Label1(48)"_qs, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"_qs, 300, 6600);
+    QLabel *more = label(page, u"Label1(85)"_qs, u"更多"_qs, 0, 6600);
+    more->move(keys->geometry().right() + px(90), keys->y());
+    more->setStyleSheet(u"color:#1a5fb4;text-decoration:underline"_qs);
+    more->setCursor(Qt::PointingHandCursor);
     auto *toast = new QFrame(page);
     toast->setGeometry(px(3500), px(3200), px(2000), px(400));
     toast->setStyleSheet(u"QFrame{background:#333;color:white}"_qs);

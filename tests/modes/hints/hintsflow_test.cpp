@@ -169,6 +169,11 @@ TEST_F(HintsFlow, TheFillInPageBlanksTheNewWordAndMovesFromNewWordToNewWord)
     // The sentence's Chinese line stands under it, or its cover when Chinese is hidden.
     EXPECT_EQ(shown(u"Label1(118)"_qs), s().GetChineseCheck.toInt() != 0);
     EXPECT_EQ(text(u"Label1(118)"_qs), text(u"SenChineseLabel"_qs));
+    // A click swaps the line and its cover.
+    const bool chinese = shown(u"Label1(118)"_qs);
+    QTest::mouseClick(control(chinese ? u"Label1(118)"_qs : u"Label1(119)"_qs), Qt::LeftButton);
+    EXPECT_EQ(shown(u"Label1(118)"_qs), !chinese);
+    EXPECT_EQ(shown(u"Label1(119)"_qs), chinese);
     const int k = m_marked[0].second;
     EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", k)));
     EXPECT_TRUE(shown(ControlMap::element(u"CurrentWordSenLine", k)));
