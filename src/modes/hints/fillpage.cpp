@@ -380,3 +380,15 @@ void Hints::CurrentWordModePicture_MouseDown(int button)
     m_ports.modes->SetFoc();
     m_ports.dictionary->hideWordCard();
 }
+
+void Hints::Command8_MouseDown(int button)
+{
+    if (button == 2 && !m_s.Option3)
+        m_ports.menus->popup(u"RightMenu", false);
+}
+
+void Hints::Command6_MouseMove()
+{
+    c().show(u"Picture7(17)");
+    m_ports.modes->startTimer25(7);
+}

@@ -190,6 +190,10 @@ void HintPages::buildFillPage()
             button->installEventFilter(this);
         if (name.startsWith(u"Command7("))
             button->setProperty(IndexProperty, name.mid(9, 1).toInt());
+        if (name == u"Command8" || name == u"Command6")
+            button->installEventFilter(this);
+        if (name == u"Command6")
+            button->setMouseTracking(true);
         if (name == u"Command9")
             m_command9 = button;
         else if (name.startsWith(u"Command7("))
@@ -377,6 +381,10 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
         m_hints.CurrentWordModePicture_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
         return QObject::eventFilter(watched, event);
     }
+    if (watched->objectName() == u"Command8" && type == QEvent::MouseButtonPress)
+        m_hints.Command8_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
+    if (watched->objectName() == u"Command6" && type == QEvent::MouseMove)
+        m_hints.Command6_MouseMove();
     if (watched == m_command9) {
         if (type == QEvent::MouseButtonPress)
             m_hints.Command9_MouseDown();

@@ -102,6 +102,10 @@ public:
     void Command9_MouseDown();
     // A word of the fill-in sentence released.
     void CurrentWordSenLabel_MouseUp(int k);
+    // A press on "读句": the right button offers the speed menu (default engine only).
+    void Command8_MouseDown(int button);
+    // The pointer over "下一课"/"首词": the end-of-lesson tip for 1.5 s.
+    void Command6_MouseMove();
     // A press on the fill-in page's background (1 left, 2 right).
     void CurrentWordModePicture_MouseDown(int button);
     // A hint line of the fill-in page clicked: the word card opens with the word.

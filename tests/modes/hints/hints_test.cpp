@@ -598,3 +598,23 @@ TEST_F(HintsRig, AutomaticHintsComeTenMillisecondsLaterInPracticeOnly)
         EXPECT_EQ(controls.caption(u"SenFractionLabel"), QString()); // nothing charged
     }
 }
+
+TEST_F(HintsRig, ReadSentencePlaysWhateverTheOptionAndItsRightPressOffersTheSpeedMenu)
+{
+    controls.show(u"CurrentWordWriteText");
+    hints.Command8_Click();
+    // The option is turned on for the play and off again.
+    const qsizetype on = calls.indexOf(u"check Form2.ReadWordSen=1"_qs);
+    const qsizetype play = calls.indexOf(u"SenPlayCommand_Click"_qs);
+    const qsizetype off = calls.indexOf(u"check Form2.ReadWordSen=0"_qs);
+    EXPECT_TRUE(on >= 0 && on < play && play < off) << calls.join(u", "_qs).toStdString();
+    EXPECT_TRUE(state.NoteReadSen);
+    EXPECT_TRUE(state.PickReadSen);
+    EXPECT_TRUE(called(u"SetFoc"_qs));
+    for (bool backup : {false, true}) {
+        calls.clear();
+        state.Option3 = backup;
+        hints.Command8_MouseDown(2);
+        EXPECT_EQ(called(u"popup Form2.RightMenu"_qs), !backup);
+    }
+}
