@@ -321,3 +321,33 @@ TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
     EXPECT_TRUE(control(u"WordCuePicture"_qs)->isVisible());
     EXPECT_EQ(c.caption(u"SenFractionLabel").toInt(), 100 - 2 * partial - whole); // nothing more charged
 }
+
+// A settings file that holds no hint order (field 62 blank) starts with the first order, so
+// the ordered hint opens the meaning first.
+TEST(HintsStart, ABlankHintOrderInTheSettingsStartsWithTheFirstOrder)
+{
+    testenv::TempProgramFolder home;
+    ASSERT_TRUE(testenv::fillFromInstallData(home));
+    ASSERT_TRUE(testenv::setSettingsField(home, 62, QString()));
+    ManualClock clock;
+    QStringList log;
+    std::unique_ptr<Form1> form = testenv::startProgram(home, testenv::fakeDevices(clock, log));
+    Form1State &s = form->state();
+    EXPECT_EQ(s.CueOrderMode.toInt(), 1);
+    EXPECT_EQ(s.ah1.toInt(), 1);
+    EXPECT_EQ(s.ah5.toInt(), 5);
+    EXPECT_TRUE(form->form2()->item(u"CueOrderNum"_qs, 0)->isChecked());
+    s.ModeIndex = 8;
+    form->ports().hints->resetCard();
+    s.CueWordIndex = 1;
+    s.CueStep = 0;
+    form->ports().hints->SetClickLabel();
+    auto *meaning = qobject_cast<QLabel *>(form->windowFrame()->controls().find(u"CueChineseLabel"));
+    ASSERT_TRUE(meaning);
+    EXPECT_NE(meaning->text(), u"(F1)"_qs);
+    // The order is saved as it is used.
+    form->SetDat();
+    const QStringList fields = RichText::load(home.file(u"SETTING/SetFile.dat"_qs)).text.split(u'/');
+    ASSERT_GT(fields.size(), 62);
+    EXPECT_EQ(fields[61], u"1"_qs);
+}
