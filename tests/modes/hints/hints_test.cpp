@@ -618,3 +618,34 @@ TEST_F(HintsRig, ReadSentencePlaysWhateverTheOptionAndItsRightPressOffersTheSpee
         EXPECT_EQ(called(u"popup Form2.RightMenu"_qs), !backup);
     }
 }
+
+TEST_F(HintsRig, TheFillInOptionsChangeTheHintLinesAndTheChineseLine)
+{
+    card(u"apple"_qs, u"苹果"_qs, u"'æpl"_qs);
+    open({sentence({u"An"_qs, u"apple*"_qs})});
+    hints.GetWord();
+    struct Case
+    {
+        const char *item;
+        int line;
+        QString on;
+    };
+    for (const Case &c : {Case{"CurrentWordChinese", 1, u"苹果  "_qs}, Case{"CurrentWordFrist", 3, u"a   "_qs},
+                          Case{"CurrentWordPron", 2, u"'æpl   "_qs}, Case{"CurrentWordEnglish", 0, u"apple  "_qs}}) {
+        const QString line = element(u"CurrentWordTextLabel", c.line);
+        menuOn(c.item);
+        hints.menuChosen(QString::fromLatin1(c.item), -1);
+        EXPECT_EQ(controls.caption(line), c.on) << c.item;
+        truths.removeAll(QStringLiteral("Form2.") + QLatin1String(c.item));
+        hints.menuChosen(QString::fromLatin1(c.item), -1);
+        EXPECT_EQ(controls.caption(line), QString()) << c.item;
+        EXPECT_EQ(controls.rect(line).width(), 15) << c.item;
+    }
+    EXPECT_EQ(state.wnp.toInt(), 1); // "提示字母" leaves one letter counted either way
+    for (int check : {0, 1}) {
+        state.GetChineseCheck = check;
+        hints.menuChosen(u"GetChinese"_qs, -1);
+        EXPECT_EQ(controls.isVisible(u"Label1(118)"), check == 1);
+        EXPECT_EQ(controls.isVisible(u"Label1(119)"), check == 0);
+    }
+}
