@@ -12,6 +12,8 @@
 #include "window/contextmenuguard.h"
 #include "window/controlmap.h"
 #include "dictionary/dictionary.h"
+#include "modes/dictation/dictation.h"
+#include "modes/dictation/dictationpage.h"
 #include "dictionary/wordpictureform.h"
 #include "dictionary/wordtable.h"
 #include "lesson/coursetree.h"
@@ -45,6 +47,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QCloseEvent>
@@ -133,6 +136,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture), std::move(devices.captureDevicePresent));
     m_ports.speech = m_wiring;
     createModes(devices.clock);
+    createDictation(devices.clock);
     createWordPage();
     createHintPages();
     createDictionary();
@@ -176,7 +180,6 @@ void Form1::fillNullPorts(ManualClock *clock)
     m_ports.words = m_words.get();
     m_hints = std::make_unique<Hints>(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock);
     m_ports.hints = m_hints.get();
-    m_ports.dictation = &m_nullDictation;
     m_ports.listening = &m_nullListening;
     m_ports.video = &m_nullVideo;
     m_ports.notebook = &m_nullNotebook;
@@ -233,6 +236,24 @@ void Form1::createModes(ManualClock *clock)
                                 u"WriteText"})
         if (QWidget *w = controls.find(box))
             contextmenu::suppress(w);
+}
+
+// The dictation tab: its logic on the window's controls, the word-by-word page's widgets.
+void Form1::createDictation(ManualClock *clock)
+{
+    m_dictation = new Dictation(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock, this);
+    m_ports.dictation = m_dictation;
+    ControlMap &controls = m_windowFrame->controls();
+    if (QWidget *panel = controls.find(u"WriteWordModePicture")) {
+        m_dictationPage = new DictationPage(panel, controls, *m_dictation, m_state, *m_ports.lesson, this);
+        connect(&m_hub, &AppHub::sentenceChanged, m_dictationPage, &DictationPage::followSentencePage);
+        contextmenu::suppress(m_dictationPage->WriteWordText());
+        m_dictationPage->buildSentencePage(controls.find(u"WriteModePicture"),
+                                           [this](const QString &path) { return filePath(path); });
+        connect(&m_hub, &AppHub::sentenceChanged, m_dictation, &Dictation::showSentencePageFlags);
+    }
+    // The rewrite icon and the Chinese mask of the page reach their dispatch handlers.
+    m_modes->hookDispatch();
 }
 
 // The word-browsing page's controls inside its panel, its sentence row on every sentence.
@@ -400,6 +421,8 @@ Form2 *Form1::ensureForm2()
             });
         connectDictionaryMenus();
         connectWordMenus();
+        if (m_dictation)
+            connect(m_form2, &Form2::itemChosen, m_dictation, &Dictation::menuChosen);
         connectHintMenus();
     }
     return m_form2;

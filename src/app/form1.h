@@ -29,6 +29,8 @@ class WordTable;
 class Words;
 class Hints;
 class Dictionary;
+class Dictation;
+class DictationPage;
 class VideoForm;
 class VbTimer;
 class SoundSystem;
@@ -117,6 +119,9 @@ public:
     fulltext::TextPages *textPages() const { return m_textPages; }
     // The word card: lookup, layout, menu, editing and online lookup.
     Dictionary *dictionary() const { return m_dictionary; }
+    // The dictation tab and its word-by-word page.
+    Dictation *dictation() const { return m_dictation; }
+    DictationPage *dictationPage() const { return m_dictationPage; }
 
     // AppPort
     void message(const QString &title, const QString &text) override;
@@ -146,6 +151,7 @@ private:
     void setLevelPicture(const QString &control, const QString &programPath);
     void createWordPage();
     void createDictionary();
+    void createDictation(ManualClock *clock);
     void connectDictionaryMenus();
     void createWordList(ManualClock *clock);
     void connectWordMenus();
@@ -156,7 +162,6 @@ private:
     Ports m_ports;
     MenusEntry m_menusEntry;
     std::unique_ptr<Hints> m_hints;
-    NullDictation m_nullDictation;
     NullListening m_nullListening;
     NullVideo m_nullVideo;
     NullNotebook m_nullNotebook;
@@ -177,6 +182,8 @@ private:
     ModesHost *m_modes = nullptr;
     fulltext::TextPages *m_textPages = nullptr;
     Dictionary *m_dictionary = nullptr;
+    Dictation *m_dictation = nullptr;
+    DictationPage *m_dictationPage = nullptr;
     std::unique_ptr<fulltext::TextPagesEntry> m_textPagesEntry;
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;

@@ -4,7 +4,6 @@
 // a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
 // that lands implements its port and its null class goes.
 
-#include "modes/dictation/dictationport.h"
 #include "modes/listening/listeningport.h"
 #include "video/videoport.h"
 #include "notebook/notebookport.h"
@@ -13,35 +12,6 @@
 #include "authoring/editorsport.h"
 #include "download/downloadport.h"
 #include "tutorials/tutorialsport.h"
-
-class NullDictation final : public DictationPort
-{
-public:
-    void SetWriteMode() override {}
-    void SetWritePicture() override {}
-    void SetWriteSenSize() override {}
-    void SetModeCommand() override {}
-    void SetUseNum() override {}
-    void SetProgressPicture() override {}
-    void BackCaption() override {}
-    void WriteCueOrder() override {}
-    void WriteCueMode() override {}
-    void WritWordNext() override {}
-    void WritWordBack() override {}
-    void WriteNextText() override {}
-    void WriteBackText() override {}
-    void WriteToRest() override {}
-    void BackToRest() override {}
-    void SetBackLabel() override {}
-    void FindNextWrite() override {}
-    void FindNextBack() override {}
-    void ReturnWrite() override {}
-    void imk() override {}
-    void ClearToResults() override {}
-    void resetSentenceCheck() override {}
-    bool isWordToWrite(int) const override { return false; }
-    void caretToEnd() override {}
-};
 
 class NullListening final : public ListeningPort
 {

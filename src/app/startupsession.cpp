@@ -125,6 +125,9 @@ void StartupSequence::studyPosition()
         s.ClickMode = *v;
     if (const auto v = text(9))
         s.SetFraction = *v;
+    // A fresh settings file holds no pass mark: 80, not 0.
+    if (s.SetFraction.toText().isEmpty())
+        s.SetFraction = 80;
     for (int i = 4; i >= 0; --i)
         check("WriteFraSet", i, false);
     const int marks[] = {60, 70, 80, 90, 100};
@@ -214,6 +217,9 @@ void StartupSequence::afterLesson()
     Form1State &s = m_state;
     if (const auto v = text(33))
         s.WriteMode = *v;
+    // None saved yet: the dictation tab opens word-by-word dictation.
+    if (s.WriteMode.toText().isEmpty())
+        s.WriteMode = 2;
     // Practice or test mode of the dictation pages.
     const double test = number(42).value_or(0);
     s.WriteTestMode = test == 0 ? 0 : 1;
@@ -234,6 +240,7 @@ void StartupSequence::afterLesson()
         for (int i = 1; i <= 4; ++i)
             m_menus->setItemVisible(L("SetBackPass"), i, t);
     }
+    m_form.ports().dictation->SetModeCommand();
     if (const auto n = number(74))
         s.StudyTime = *n;
     if (const auto n = number(75))

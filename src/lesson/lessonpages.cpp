@@ -37,7 +37,8 @@ void LessonPages::bkw()
 
 void LessonPages::LoadData() { m_session->LoadData(); }
 bool LessonPages::TreeToNum() { return m_session->TreeToNum(); }
-void LessonPages::SaveData() { m_session->SaveData(); }
+bool LessonPages::SaveData() { return m_session->SaveData(); }
+QString LessonPages::lessonTitle() const { return m_session->controls().caption(QStringLiteral("Label1(7)")); }
 void LessonPages::msx() { m_session->msx(); }
 void LessonPages::IntoNextLesson() { m_session->IntoNextLesson(); }
 void LessonPages::IntoBackLesson() { m_session->IntoBackLesson(); }

@@ -28,7 +28,7 @@ public:
     // LessonPort
     void LoadData() override;
     bool TreeToNum() override;
-    void SaveData() override;
+    bool SaveData() override;
     void msx() override;
     void IntoNextLesson() override;
     void IntoBackLesson() override;
@@ -49,6 +49,7 @@ public:
     QString BasicLabel(int i) const override;
     void setBasicLabel(int i, const QString &record) override;
     int SenCountLabel() const override;
+    QString lessonTitle() const override;
     void setLabel2(const QStringList &records) override;
     QString currentRecord() const override;
     void setCurrentRecord(const QString &record) override;

@@ -12,7 +12,8 @@ public:
     // --- Lessons and the tree -------------------------------------------------------------
     virtual void LoadData() = 0;
     virtual bool TreeToNum() = 0;
-    virtual void SaveData() = 0;
+    // true when the lesson file was written.
+    virtual bool SaveData() = 0;
     virtual void msx() = 0;
     virtual void IntoNextLesson() = 0;
     virtual void IntoBackLesson() = 0;
@@ -43,6 +44,8 @@ public:
     virtual QString BasicLabel(int i) const = 0;
     virtual void setBasicLabel(int i, const QString &record) = 0;
     virtual int SenCountLabel() const = 0;
+    // The open lesson's title as the course tree shows it (Label1(7)).
+    virtual QString lessonTitle() const = 0;
     // The whole-lesson snapshot that a save in the key-sentence view writes.
     virtual void setLabel2(const QStringList &records) = 0;
     // The record of the current sentence and its shown English and Chinese.

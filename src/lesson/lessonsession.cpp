@@ -613,10 +613,10 @@ QString LessonSession::StudyListData() const
     return m_state.StudyListData.toText();
 }
 
-void LessonSession::SaveData()
+bool LessonSession::SaveData()
 {
     if (!m_hasOpened)
-        return;
+        return false;
     // The lesson that is open is written, whatever NodeIndex names by now.
     const QString book = m_lastOpenedBook;
     const QStringList records = m_basic.mid(1, qMax(0, int(m_state.AllSenCount.toInt())));
@@ -638,7 +638,7 @@ void LessonSession::SaveData()
     const bool keyView = m_state.ShowLessonMode.toInt() == 1 && !m_label2.isEmpty();
     const QString text = LessonFile::join(keyView ? m_label2 : records);
     m_state.LessonData = text;
-    saveText(lessonFilePath(book, m_lastOpenedLesson), text);
+    return saveText(lessonFilePath(book, m_lastOpenedLesson), text);
 }
 
 // --- Moving between lessons -----------------------------------------------------------------

@@ -73,7 +73,8 @@ public:
     // --- Lessons ---------------------------------------------------------------------------
     void LoadData();
     void msx();
-    void SaveData();
+    // true when the lesson file was written (the study list is written alongside).
+    bool SaveData();
     void IntoNextLesson();
     void IntoBackLesson();
     void CommandCaption();

@@ -181,6 +181,7 @@ void LessonSession::BuildSentenceWords()
     m_state.WriteBlankCount = tiles; // SenBlankNum: the words to write, the hint charges' tier
     m_state.SenWordCount = int(tokens.size());
     m_ports.listening->ShowClickSet();
+    m_ports.dictation->newSentence();
 }
 
 // --- Texts -----------------------------------------------------------------------------------

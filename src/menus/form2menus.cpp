@@ -196,6 +196,11 @@ void Form2::buildMenus()
     group(sub(m, QStringLiteral("SetFillMode"), -1, u"填写设置"), QStringLiteral("FillWordMode"),
           fills + texts({u"填写并跳转下一词（适用于快速记忆整句）"}));
     cmd(m, QStringLiteral("SenSetChinese"), -1, u"显示中文");
+    // Hidden: only the check marks of the spelling kind change.
+    QMenu *spelling = sub(m, QStringLiteral("WriteSpellMode"), -1, u"选择拼写方式");
+    check(spelling, QStringLiteral("WordMode2"), -1, u"单词拼写", true);
+    check(spelling, QStringLiteral("WordMode1"), -1, u"句子拼写");
+    spelling->menuAction()->setVisible(false);
 
     // ClickSet: listen and identify.
     m = addTop(QStringLiteral("ClickSet"), s(u"句子回想设置"));
@@ -324,6 +329,10 @@ void Form2::buildMenus()
     sep(m);
     cmd(m, QStringLiteral("SetEnglishText"), -1, u"隐藏英文");
     cmd(m, QStringLiteral("SetChineseText"), -1, u"隐藏中文");
+    spelling = sub(m, QStringLiteral("PenSpellMode"), -1, u"选择拼写方式");
+    check(spelling, QStringLiteral("PenMode2"), -1, u"单词拼写", true);
+    check(spelling, QStringLiteral("PenMode1"), -1, u"句子拼写");
+    spelling->menuAction()->setVisible(false);
 
     // CurrentWordModeSet: sentence fill-in.
     m = addTop(QStringLiteral("CurrentWordModeSet"), s(u"单词填空设置"));

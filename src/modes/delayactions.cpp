@@ -156,7 +156,7 @@ void DelayActions::holdHint(int index)
     if (index == 0) {
         m_ctx.ports.dictation->WriteCueMode();
     } else if (index == 3) {
-        m_ctx.ports.hints->SetShowEnglish();
+        m_ctx.ports.dictation->SetShowEnglish();
         const qint64 cover = c.colour(u"Label1(220)", Controls::Colour::Back);
         for (int k = 1; k <= int(m_ctx.state.SenWordCount.toInt()); ++k) {
             const QString label = element(u"BackLabel", k);

@@ -54,7 +54,7 @@ void Keyboard::KeyDown(int vk)
     case F12: f12(); break;
     case Equals:
         if (m_ctx.mode() == 4 && m_ctx.controls.isVisible(u"Picture7(5)"))
-            m_ctx.ports.hints->WordFill();
+            m_ctx.ports.dictation->WordFill();
         break;
     case Backslash:
         if (m_ctx.mode() == 4 && m_ctx.controls.isVisible(u"Picture7(5)"))
@@ -127,8 +127,7 @@ void Keyboard::chargeWholeWord()
 
 void Keyboard::chargeShowEnglish()
 {
-    // SetShowEnglish belongs to the dictation pages; the penalty is the same rule.
-    m_ctx.ports.hints->SetShowEnglish();
+    m_ctx.ports.dictation->SetShowEnglish();
 }
 
 void Keyboard::placeCardUnderInput()

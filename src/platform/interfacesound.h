@@ -3,7 +3,7 @@
 #include <QString>
 
 // Short interface sounds (clicks, right and wrong answers), played asynchronously; a new
-// sound of the same file starts it again from the beginning.
+// sound cuts off one still playing (the same file starts again from the beginning).
 class InterfaceSound
 {
 public:

@@ -20,6 +20,8 @@ void QtInterfaceSound::play(const QString &file)
         effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(file));
     }
-    effect->stop();
+    // A sound started later cuts off one still playing; play() returns at once.
+    for (QSoundEffect *other : std::as_const(m_effects))
+        other->stop();
     effect->play();
 }

@@ -59,6 +59,7 @@ struct PortLog
     QString senEnglish, senChinese, wordCardWord;
     QStringList senWords; // the current sentence's words, word 1 first
     double lastSentenceEnd = 0;
+    QString lessonTitle;
     double rate = 1.0;
     std::optional<double> playerPosition;
     std::function<QString(int)> basicLabel;
@@ -119,7 +120,12 @@ public:
 
     void LoadData() override { r.call(QStringLiteral("LoadData")); }
     bool TreeToNum() override { r.call(QStringLiteral("TreeToNum")); return true; }
-    void SaveData() override { r.call(QStringLiteral("SaveData")); }
+    bool SaveData() override
+    {
+        r.call(QStringLiteral("SaveData"));
+        return true;
+    }
+    QString lessonTitle() const override { return r.lessonTitle; }
     void msx() override { r.call(QStringLiteral("msx")); }
     void IntoNextLesson() override { r.call(QStringLiteral("IntoNextLesson")); }
     void IntoBackLesson() override { r.call(QStringLiteral("IntoBackLesson")); }
@@ -387,8 +393,6 @@ public:
     void CuePronClick() override { r.call(QStringLiteral("CuePronClick")); }
     void CueWordClick() override { r.call(QStringLiteral("CueWordClick")); }
     void startAutoCue() override { r.timer(QStringLiteral("Timer20"), true); }
-    void WordFill() override { r.call(QStringLiteral("WordFill")); }
-    void SetShowEnglish() override { r.call(QStringLiteral("SetShowEnglish")); }
     void CueEnglishCommand_Click() override { r.call(QStringLiteral("CueEnglishCommand_Click")); }
     void CueChineseCommand_Click() override { r.call(QStringLiteral("CueChineseCommand_Click")); }
 
@@ -408,7 +412,6 @@ public:
     void SetUseNum() override { r.call(QStringLiteral("SetUseNum")); }
     void SetProgressPicture() override { r.call(QStringLiteral("SetProgressPicture")); }
     void BackCaption() override { r.call(QStringLiteral("BackCaption")); }
-    void WriteCueOrder() override { r.call(QStringLiteral("WriteCueOrder")); }
     void WriteCueMode() override { r.call(QStringLiteral("WriteCueMode")); }
     void WritWordNext() override { r.call(QStringLiteral("WritWordNext")); }
     void WritWordBack() override { r.call(QStringLiteral("WritWordBack")); }
@@ -425,6 +428,9 @@ public:
     void resetSentenceCheck() override { r.call(QStringLiteral("ResetSentenceCheck")); }
     bool isWordToWrite(int k) const override { return r.holds(QStringLiteral("IsWordToWrite(%1)").arg(k)); }
     void caretToEnd() override { r.call(QStringLiteral("CurrentWordWriteText.CaretToEnd")); }
+    void newSentence() override { r.call(QStringLiteral("NewSentence")); }
+    void WordFill() override { r.call(QStringLiteral("WordFill")); }
+    void SetShowEnglish() override { r.call(QStringLiteral("SetShowEnglish")); }
 
 private:
     PortLog &r;

@@ -13,7 +13,6 @@ public:
     virtual void SetUseNum() = 0;
     virtual void SetProgressPicture() = 0;
     virtual void BackCaption() = 0;
-    virtual void WriteCueOrder() = 0;
     virtual void WriteCueMode() = 0;
     virtual void WritWordNext() = 0;
     virtual void WritWordBack() = 0;
@@ -33,4 +32,11 @@ public:
     virtual bool isWordToWrite(int k) const = 0;
     // The caret of the word-by-word spelling box to the end of its text.
     virtual void caretToEnd() = 0;
+    // A sentence became current and its word labels are built: the word-by-word page's
+    // words, box, score panel and buttons start over (before FindNextWrite).
+    virtual void newSentence() = 0;
+    // The whole current word into the spelling box, or on to the next word when it is there.
+    virtual void WordFill() = 0;
+    // The whole-sentence hint: one hint counted, 70, 50 or 30 points off.
+    virtual void SetShowEnglish() = 0;
 };

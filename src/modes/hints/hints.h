@@ -84,9 +84,7 @@ public:
     void CueWordClick() override;
     void startAutoCue() override;
 
-    // The dictation pages own these; they do nothing until those pages exist.
-    void WordFill() override {}
-    void SetShowEnglish() override {}
+    // The sentence dictation page owns these; they do nothing until it exists.
     void CueEnglishCommand_Click() override {}
     void CueChineseCommand_Click() override {}
 

@@ -75,9 +75,7 @@ public:
     // Timer20: the automatic hints 10 ms later.
     virtual void startAutoCue() = 0;
 
-    // --- Word-by-word and sentence dictation (served by the dictation pages once built) ---
-    virtual void WordFill() = 0;
-    virtual void SetShowEnglish() = 0;
+    // --- Sentence dictation (served by the dictation pages once built) ---------------------
     virtual void CueEnglishCommand_Click() = 0;
     virtual void CueChineseCommand_Click() = 0;
 };
