@@ -33,6 +33,7 @@
 #include "words/form4.h"
 #include "words/wordpage.h"
 #include "words/words.h"
+#include "modes/listening/listening.h"
 
 #include <QApplication>
 #include <cmath>
@@ -132,6 +133,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_wiring = new Form1Wiring(*this, std::move(devices.makeCapture), std::move(devices.captureDevicePresent));
     m_ports.speech = m_wiring;
     createModes(devices.clock);
+    createListening();
     createWordPage();
     createDictionary();
     createWordList(devices.clock);
@@ -172,7 +174,6 @@ void Form1::fillNullPorts()
     m_nullHints.nav = &m_words->navigation();
     m_ports.hints = &m_nullHints;
     m_ports.dictation = &m_nullDictation;
-    m_ports.listening = &m_nullListening;
     m_ports.video = &m_nullVideo;
     m_ports.notebook = &m_nullNotebook;
     m_ports.progress = &m_nullProgress;
@@ -394,6 +395,7 @@ Form2 *Form1::ensureForm2()
             });
         connectDictionaryMenus();
         connectWordMenus();
+        connectListeningMenus();
     }
     return m_form2;
 }

@@ -26,6 +26,8 @@ class WordListPicture;
 class Form18;
 class WordTable;
 class Words;
+class Listening;
+class ListeningPages;
 class Dictionary;
 class VideoForm;
 class VbTimer;
@@ -113,6 +115,9 @@ public:
 
     // The full-text and recall pages.
     fulltext::TextPages *textPages() const { return m_textPages; }
+    // The listen-and-identify and word-ordering pages.
+    Listening *listening() const { return m_listening.get(); }
+    ListeningPages *listeningPages() const { return m_listeningPages; }
     // The word card: lookup, layout, menu, editing and online lookup.
     Dictionary *dictionary() const { return m_dictionary; }
 
@@ -145,6 +150,8 @@ private:
     void connectDictionaryMenus();
     void createWordList(ManualClock *clock);
     void connectWordMenus();
+    void createListening();
+    void connectListeningMenus();
 
     Form1State m_state;
     AppHub m_hub;
@@ -153,7 +160,6 @@ private:
     MenusEntry m_menusEntry;
     NullHints m_nullHints;
     NullDictation m_nullDictation;
-    NullListening m_nullListening;
     NullVideo m_nullVideo;
     NullNotebook m_nullNotebook;
     NullProgress m_nullProgress;
@@ -177,6 +183,9 @@ private:
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;
     std::unique_ptr<Words> m_words;
+    std::unique_ptr<Listening> m_listening;
+    ListeningPages *m_listeningPages = nullptr;
+    bool m_listeningMenusConnected = false;
     QPointer<Form2> m_form2;
     QPointer<Form18> m_form18;
     WordListPicture *m_wordList = nullptr;

@@ -94,22 +94,6 @@ public:
     void caretToEnd() override {}
 };
 
-class NullListening final : public ListeningPort
-{
-public:
-    void ClickModeRest() override {}
-    void ClickText() override {}
-    void SetClickLabel() override {}
-    void ShowClickSet() override {}
-    void RestOrder() override {}
-    void SetOrderWidth() override {}
-    void OrderPointNext() override {}
-    void OrderPointBack() override {}
-    void OrderRes() override {}
-    void OrderSenRes() override {}
-    void ClearToOrder() override {}
-};
-
 class NullVideo final : public VideoPort
 {
 public:
@@ -160,6 +144,7 @@ public:
     void showForm11() override {}
     void showForm23() override {}
     void showForm25() override {}
+    void Form25Command2_Click() override {}
 };
 
 class NullAuthoring final : public AuthoringPort

@@ -37,7 +37,7 @@ void LessonPages::bkw()
 
 void LessonPages::LoadData() { m_session->LoadData(); }
 bool LessonPages::TreeToNum() { return m_session->TreeToNum(); }
-void LessonPages::SaveData() { m_session->SaveData(); }
+bool LessonPages::SaveData() { return m_session->SaveData(); }
 void LessonPages::msx() { m_session->msx(); }
 void LessonPages::IntoNextLesson() { m_session->IntoNextLesson(); }
 void LessonPages::IntoBackLesson() { m_session->IntoBackLesson(); }
@@ -66,6 +66,9 @@ void LessonPages::SenFrist() { m_session->SenFrist(); }
 void LessonPages::SenNextCommand_Click() { m_session->SenNextCommand_Click(); }
 void LessonPages::SenBackCommand_Click() { m_session->SenBackCommand_Click(); }
 void LessonPages::SenBegainCommand_Click() { m_session->SenBegainCommand_Click(); }
+void LessonPages::SetFristCue() { m_session->SetFristCue(); }
+void LessonPages::SenBegainCommand_MouseHover() { m_session->SenBegainCommand_MouseHover(); }
+void LessonPages::hideEndTip() { m_session->hideEndTip(); }
 void LessonPages::CommandCaption() { m_session->CommandCaption(); }
 void LessonPages::SenStudyAdd() { m_session->SenStudyAdd(); }
 void LessonPages::showSentenceNote() { m_session->showSentenceNote(); }

@@ -28,7 +28,7 @@ public:
     // LessonPort
     void LoadData() override;
     bool TreeToNum() override;
-    void SaveData() override;
+    bool SaveData() override;
     void msx() override;
     void IntoNextLesson() override;
     void IntoBackLesson() override;
@@ -41,6 +41,9 @@ public:
     void SenNextCommand_Click() override;
     void SenBackCommand_Click() override;
     void SenBegainCommand_Click() override;
+    void SetFristCue() override;
+    void SenBegainCommand_MouseHover() override;
+    void hideEndTip() override;
     void CommandCaption() override;
     void SenStudyAdd() override;
     void showSentenceNote() override;

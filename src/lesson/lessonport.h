@@ -12,7 +12,8 @@ public:
     // --- Lessons and the tree -------------------------------------------------------------
     virtual void LoadData() = 0;
     virtual bool TreeToNum() = 0;
-    virtual void SaveData() = 0;
+    // False when the lesson file could not be written.
+    virtual bool SaveData() = 0;
     virtual void msx() = 0;
     virtual void IntoNextLesson() = 0;
     virtual void IntoBackLesson() = 0;
@@ -30,6 +31,12 @@ public:
     virtual void SenNextCommand_Click() = 0;
     virtual void SenBackCommand_Click() = 0;
     virtual void SenBegainCommand_Click() = 0;
+    // The toast "当前已是第1句" for a second.
+    virtual void SetFristCue() = 0;
+    // The pointer over an end-of-lesson button: the return tip for 1.5 s.
+    virtual void SenBegainCommand_MouseHover() = 0;
+    // The return tip goes unless its 1.5 s have not passed.
+    virtual void hideEndTip() = 0;
     virtual void CommandCaption() = 0;
     virtual void SenStudyAdd() = 0;
     // The sentence page's note box with its "add a note" picture when the note is empty.

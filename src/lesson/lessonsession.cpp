@@ -597,8 +597,8 @@ void LessonSession::loadStudyList()
 
     m_orderPassCount = int(values::numberFromText(list.field(title, StudyListFile::OrderingPasses)));
     m_state.OrderPassCount = m_orderPassCount; // saved as TM47
-    m_controls.setCaption(QStringLiteral("Label1(294)"),
-                          passCaption(m_orderPassCount, m_controls.isVisible(QStringLiteral("IconImage(59)"))));
+    // The ordering page knows whether the lesson is complete.
+    m_ports.listening->showOrderPass(m_orderPassCount);
     m_dictationPassCount = int(values::numberFromText(list.field(title, StudyListFile::DictationPasses)));
     m_controls.setCaption(QStringLiteral("Label1(296)"),
                           passCaption(m_dictationPassCount, m_controls.isVisible(QStringLiteral("IconImage(36)"))));
@@ -613,10 +613,10 @@ QString LessonSession::StudyListData() const
     return m_state.StudyListData.toText();
 }
 
-void LessonSession::SaveData()
+bool LessonSession::SaveData()
 {
     if (!m_hasOpened)
-        return;
+        return false;
     // The lesson that is open is written, whatever NodeIndex names by now.
     const QString book = m_lastOpenedBook;
     const QStringList records = m_basic.mid(1, qMax(0, int(m_state.AllSenCount.toInt())));
@@ -638,7 +638,7 @@ void LessonSession::SaveData()
     const bool keyView = m_state.ShowLessonMode.toInt() == 1 && !m_label2.isEmpty();
     const QString text = LessonFile::join(keyView ? m_label2 : records);
     m_state.LessonData = text;
-    saveText(lessonFilePath(book, m_lastOpenedLesson), text);
+    return saveText(lessonFilePath(book, m_lastOpenedLesson), text);
 }
 
 // --- Moving between lessons -----------------------------------------------------------------

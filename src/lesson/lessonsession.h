@@ -73,7 +73,8 @@ public:
     // --- Lessons ---------------------------------------------------------------------------
     void LoadData();
     void msx();
-    void SaveData();
+    // False when the lesson file could not be written.
+    bool SaveData();
     void IntoNextLesson();
     void IntoBackLesson();
     void CommandCaption();
@@ -116,6 +117,8 @@ public:
     QRgb newWordColour() const;
     // The sentence page's end-button hover tip.
     void SenBegainCommand_MouseHover();
+    // The return tip goes unless its own timer still runs.
+    void hideEndTip();
     // The pointer moves over the sentence page's background: the return tip goes unless its
     // own timer runs, and the word card goes 200 ms later unless it is held open.
     void SenModePicture_MouseMove();

@@ -54,7 +54,7 @@ TEST_F(DispatchTest, MoreLabelPausesThenShowsTheHelp)
 
 TEST_F(DispatchTest, PassCountersMatchTheWholeTitle)
 {
-    controls.setCaption(u"RichTextBox4", QStringLiteral("*Lesson 11#1#2#3##7#4####*Lesson 1#1#2#3##2######*"));
+    state.StudyListData = QStringLiteral("*Lesson 11#1#2#3##7#4####*Lesson 1#1#2#3##2######*");
     controls.setCaption(u"Label1(13)", QStringLiteral("Lesson 1"));
     state.ModeIndex = 4;
     labels.Label1_Click(297);

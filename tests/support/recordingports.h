@@ -119,7 +119,7 @@ public:
 
     void LoadData() override { r.call(QStringLiteral("LoadData")); }
     bool TreeToNum() override { r.call(QStringLiteral("TreeToNum")); return true; }
-    void SaveData() override { r.call(QStringLiteral("SaveData")); }
+    bool SaveData() override { r.call(QStringLiteral("SaveData")); return !r.holds(QStringLiteral("SaveFails")); }
     void msx() override { r.call(QStringLiteral("msx")); }
     void IntoNextLesson() override { r.call(QStringLiteral("IntoNextLesson")); }
     void IntoBackLesson() override { r.call(QStringLiteral("IntoBackLesson")); }
@@ -132,6 +132,9 @@ public:
     void SenNextCommand_Click() override { r.call(QStringLiteral("SenNextCommand_Click")); }
     void SenBackCommand_Click() override { r.call(QStringLiteral("SenBackCommand_Click")); }
     void SenBegainCommand_Click() override { r.call(QStringLiteral("SenBegainCommand_Click")); }
+    void SetFristCue() override { r.call(QStringLiteral("SetFristCue")); }
+    void SenBegainCommand_MouseHover() override { r.call(QStringLiteral("SenBegainCommand_MouseHover")); }
+    void hideEndTip() override { r.call(QStringLiteral("hideEndTip")); }
     void CommandCaption() override { r.call(QStringLiteral("CommandCaption")); }
     void SenStudyAdd() override { r.call(QStringLiteral("SenStudyAdd")); }
     void showSentenceNote() override { r.call(QStringLiteral("showSentenceNote")); }
@@ -423,6 +426,7 @@ public:
     void OrderRes() override { r.call(QStringLiteral("OrderRes")); }
     void OrderSenRes() override { r.call(QStringLiteral("OrderSenRes")); }
     void ClearToOrder() override { r.call(QStringLiteral("ClearToOrder")); }
+    void showOrderPass(double passes) override { r.call(QStringLiteral("showOrderPass %1").arg(passes)); }
 
 private:
     PortLog &r;
@@ -490,6 +494,7 @@ public:
     void showForm11() override { r.call(QStringLiteral("show Form11")); }
     void showForm23() override { r.call(QStringLiteral("show Form23")); }
     void showForm25() override { r.call(QStringLiteral("show Form25")); }
+    void Form25Command2_Click() override { r.call(QStringLiteral("Form25.Command2_Click")); }
 
 private:
     PortLog &r;

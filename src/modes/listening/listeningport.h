@@ -17,4 +17,6 @@ public:
     virtual void OrderRes() = 0;
     virtual void OrderSenRes() = 0;
     virtual void ClearToOrder() = 0;
+    // The ordering pass label of a lesson just opened with this many passes counted.
+    virtual void showOrderPass(double passes) = 0;
 };
