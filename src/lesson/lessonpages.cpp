@@ -77,6 +77,7 @@ void LessonPages::reflowSentenceWords() { m_page->ReflowSentenceWords(); }
 QString LessonPages::BasicLabel(int i) const { return m_session->BasicLabel(i); }
 void LessonPages::setBasicLabel(int i, const QString &record) { m_session->setBasicLabel(i, record); }
 int LessonPages::SenCountLabel() const { return m_session->SenCountLabel(); }
+QString LessonPages::lessonTitle() const { return m_session->lessonTitle(); }
 void LessonPages::setLabel2(const QStringList &records) { m_session->setLabel2(records); }
 QString LessonPages::currentRecord() const { return m_session->BasicLabel(int(m_state.f.toInt())); }
 void LessonPages::setCurrentRecord(const QString &record) { m_session->setBasicLabel(int(m_state.f.toInt()), record); }

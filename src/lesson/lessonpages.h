@@ -52,6 +52,7 @@ public:
     QString BasicLabel(int i) const override;
     void setBasicLabel(int i, const QString &record) override;
     int SenCountLabel() const override;
+    QString lessonTitle() const override;
     void setLabel2(const QStringList &records) override;
     QString currentRecord() const override;
     void setCurrentRecord(const QString &record) override;

@@ -50,6 +50,8 @@ public:
     virtual QString BasicLabel(int i) const = 0;
     virtual void setBasicLabel(int i, const QString &record) = 0;
     virtual int SenCountLabel() const = 0;
+    // The open lesson's title (Label1(13)), the key of its study-list entry.
+    virtual QString lessonTitle() const = 0;
     // The whole-lesson snapshot that a save in the key-sentence view writes.
     virtual void setLabel2(const QStringList &records) = 0;
     // The record of the current sentence and its shown English and Chinese.

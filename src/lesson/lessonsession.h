@@ -148,6 +148,8 @@ public:
     void setLabel2(const QStringList &fullRecords) { m_label2 = fullRecords; }
 
     int SenCountLabel() const { return m_senCount; }
+    // The open lesson's title (Label1(13)).
+    QString lessonTitle() const;
     int WordCountLabel() const { return m_wordCount; }
     int WriteCountLabel() const { return m_writeCount; }
     int BookLessonCountLabel() const { return m_bookLessonCount; }
@@ -198,7 +200,6 @@ private:
 
     // LoadData and SaveData
     void loadStudyList();
-    QString lessonTitle() const;
 
     // LoadSentence stages
     void stageFirst();

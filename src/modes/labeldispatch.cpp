@@ -150,7 +150,7 @@ void LabelDispatch::passCounter(bool dictation)
     // The entry is found by its whole title at an entry boundary, as the lesson code finds
     // it: a title inside another lesson's title never gives that lesson's counts.
     const StudyListFile list(s.StudyListText.toText());
-    const QString title = m_ctx.controls.caption(u"Label1(13)");
+    const QString title = sv.lesson->lessonTitle();
     const QString field = list.field(title, dictation ? StudyListFile::DictationPasses : StudyListFile::OrderingPasses);
     const double passes = Variant(field).toNumber();
     if (dictation)

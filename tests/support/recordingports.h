@@ -57,6 +57,7 @@ struct PortLog
     QString record;                                   // the current sentence's record
     QString clipboard;
     QString senEnglish, senChinese, wordCardWord;
+    QString lessonTitle; // the open lesson's title
     QStringList senWords; // the current sentence's words, word 1 first
     double lastSentenceEnd = 0;
     double rate = 1.0;
@@ -143,6 +144,7 @@ public:
     QString BasicLabel(int i) const override { return r.basicLabel ? r.basicLabel(i) : QString(); }
     void setBasicLabel(int i, const QString &record) override { if (r.setBasicLabel) r.setBasicLabel(i, record); }
     int SenCountLabel() const override { return r.sentenceCount ? r.sentenceCount() : 0; }
+    QString lessonTitle() const override { return r.lessonTitle; }
     void setLabel2(const QStringList &records) override { r.label2 = records; if (r.label2Sink) r.label2Sink(records); }
     QString currentRecord() const override { return r.record; }
     void setCurrentRecord(const QString &record) override { r.record = record; }
