@@ -30,6 +30,7 @@
 #include "video/form15.h"
 #include "video/videoform.h"
 #include "window/windowsubsystem.h"
+#include "modes/hints/hints.h"
 #include "words/form4.h"
 #include "words/wordpage.h"
 #include "words/words.h"
@@ -111,7 +112,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_setFocusTimer->setInterval(500);
     m_setFocusTimer->setSingleShot(true);
 
-    fillNullPorts();
+    fillNullPorts(devices.clock);
     if (devices.makeInterfaceSound)
         m_interfaceSound = devices.makeInterfaceSound();
     m_sound = new SoundSystem(m_state, std::move(devices.sound), m_ports, devices.clock, this);
@@ -135,6 +136,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     createModes(devices.clock);
     createListening();
     createWordPage();
+    createHintPages();
     createDictionary();
     createWordList(devices.clock);
     connectWordMenus();
@@ -159,7 +161,7 @@ Form1::~Form1()
 }
 
 // The subsystems that are not built yet answer by their null classes.
-void Form1::fillNullPorts()
+void Form1::fillNullPorts(ManualClock *clock)
 {
     m_ports.app = this;
     m_ports.menus = &m_menusEntry;
@@ -171,8 +173,8 @@ void Form1::fillNullPorts()
         },
         [this](const QString &control, const QString &path) { setLevelPicture(control, path); });
     m_ports.words = m_words.get();
-    m_nullHints.nav = &m_words->navigation();
-    m_ports.hints = &m_nullHints;
+    m_hints = std::make_unique<Hints>(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock);
+    m_ports.hints = m_hints.get();
     m_ports.dictation = &m_nullDictation;
     m_ports.video = &m_nullVideo;
     m_ports.notebook = &m_nullNotebook;
@@ -271,7 +273,7 @@ void Form1::connectDictionaryMenus()
         m_dictionary->LookChinese();
     });
     // The word page's options and the items that open it or the fill-in page for a word.
-    for (const char *item : {"WordLate", "WordToolColor", "WordAction", "ToRecordMode", "ListToWrite"}) {
+    for (const char *item : {"RecordModeSet", "WordLate", "WordToolColor", "WordAction", "ToRecordMode", "ListToWrite"}) {
         const QString name = QString::fromLatin1(item);
         m_form2->setHandler(name, [this, name](int i) { m_words->browse().menuChosen(name, i); });
     }
@@ -396,6 +398,7 @@ Form2 *Form1::ensureForm2()
         connectDictionaryMenus();
         connectWordMenus();
         connectListeningMenus();
+        connectHintMenus();
     }
     return m_form2;
 }

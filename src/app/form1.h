@@ -28,6 +28,7 @@ class WordTable;
 class Words;
 class Listening;
 class ListeningPages;
+class Hints;
 class Dictionary;
 class VideoForm;
 class VbTimer;
@@ -143,7 +144,9 @@ private:
     void createLessonPages();
     void createModes(ManualClock *clock);
     void createTextPages();
-    void fillNullPorts();
+    void fillNullPorts(ManualClock *clock);
+    void createHintPages();
+    void connectHintMenus();
     void setLevelPicture(const QString &control, const QString &programPath);
     void createWordPage();
     void createDictionary();
@@ -158,7 +161,7 @@ private:
     ProgramFolder m_folder;
     Ports m_ports;
     MenusEntry m_menusEntry;
-    NullHints m_nullHints;
+    std::unique_ptr<Hints> m_hints;
     NullDictation m_nullDictation;
     NullVideo m_nullVideo;
     NullNotebook m_nullNotebook;
@@ -190,6 +193,7 @@ private:
     QPointer<Form18> m_form18;
     WordListPicture *m_wordList = nullptr;
     bool m_wordMenusConnected = false;
+    bool m_hintMenusConnected = false;
     QPointer<Form4> m_form4;
     QPointer<Form15> m_form15;
     QPointer<WordPictureForm> m_wordPicture;

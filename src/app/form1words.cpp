@@ -34,6 +34,14 @@ void Form1::createWordList(ManualClock *clock)
                             picture(u"\\Bitmap\\WordAdd.gif"));
     ControlMap &controls = m_windowFrame->controls();
     controls.add(QStringLiteral("WordListPicture"), m_wordList);
+    controls.add(QStringLiteral("Picture7(61)"), m_wordList->levelBadge());
+    controls.add(QStringLiteral("IconImage(67)"), m_wordList->levelStars());
+    controls.add(QStringLiteral("Label1(270)"), m_wordList->levelText());
+    controls.add(QStringLiteral("Picture7(67)"), m_wordList->tagBadge());
+    controls.add(QStringLiteral("Label1(275)"), m_wordList->tagText());
+    controls.add(QStringLiteral("Picture7(71)"), m_wordList->countBadge());
+    WidgetControls::markAutoSize(m_wordList->levelText());
+    WidgetControls::markAutoSize(m_wordList->tagText());
     QPointer<WordListPicture> list = m_wordList;
     const auto array = [&controls, list](const char *name, auto element) {
         controls.addArray(QString::fromLatin1(name), [list, element](int i) -> QWidget * {

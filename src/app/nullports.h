@@ -4,8 +4,6 @@
 // a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
 // that lands implements its port and its null class goes.
 
-#include "modes/hints/hintsport.h"
-#include "words/wordbrowsenav.h"
 #include "modes/dictation/dictationport.h"
 #include "modes/listening/listeningport.h"
 #include "video/videoport.h"
@@ -15,55 +13,6 @@
 #include "authoring/editorsport.h"
 #include "download/downloadport.h"
 #include "tutorials/tutorialsport.h"
-
-// The fill-in page and the hint card are not built yet; the choice of the current word and
-// the way through the new words, which the word page shares with them, are the words
-// subsystem's (nav, set by the main window).
-class NullHints final : public HintsPort
-{
-public:
-    WordNavigation *nav = nullptr;
-
-    void GetWord() override
-    {
-        if (nav)
-            nav->GetWord();
-    }
-    void SetCue() override {}
-    void SetCueStart() override {}
-    void SetCueTop() override {}
-    void SetCueWidth() override {}
-    void SetCueFraction() override {}
-    void SetCueChineseLabel() override {}
-    void SetCueFristLabel() override {}
-    void SetWordReadLabel() override {}
-    void SetCuePronLabel() override {}
-    void SetCueWordTextLabel() override {}
-    void TextCueOrder() override {}
-    void WordFill() override {}
-    void SetCurrentNext() override {}
-    void SetShowEnglish() override {}
-    void hmk() override {}
-    void startAutoCue() override {}
-    void Command1_Click() override
-    {
-        if (nav)
-            nav->Command1_Click();
-    }
-    void Command5_Click() override
-    {
-        if (nav)
-            nav->Command5_Click();
-    }
-    void Command6_Click() override
-    {
-        if (nav)
-            nav->Command6_Click();
-    }
-    void Command8_Click() override {}
-    void CueEnglishCommand_Click() override {}
-    void CueChineseCommand_Click() override {}
-};
 
 class NullDictation final : public DictationPort
 {

@@ -246,9 +246,10 @@ void StartupSequence::afterLesson()
     if (const auto n = number(50))
         s.RecordMode = *n;
     m_form.SetFocusTimer()->start();
-    if (const auto n = number(62))
-        s.CueOrderMode = *n;
-    m_form.ports().dictation->WriteCueOrder();
+    // A blank order (a settings file written before one was chosen) keeps the first one.
+    if (const auto t = text(62); t && !t->trimmed().isEmpty())
+        s.CueOrderMode = values::numberFromText(*t);
+    m_form.ports().hints->WriteCueOrder();
     if (const auto b = yesNo(65))
         check("WriteReadWord", -1, *b);
     if (const auto b = yesNo(66))

@@ -209,7 +209,7 @@ void Keyboard::hintCardF6()
             return;
         }
         s.CueWordIndex = s.WriteWordIndex;
-        m_ctx.ports.listening->SetClickLabel();
+        m_ctx.ports.hints->SetClickLabel();
     } else if (m_ctx.mode() == 11) {
         if (c.isVisible(u"Picture7(2)")) {
             m_ctx.sentenceStep();

@@ -80,6 +80,7 @@ void ModesHost::startTimer25(int i)
 }
 
 void ModesHost::stopTimer25(int i) { m_timers->stop(i); }
+bool ModesHost::isTimer25Running(int i) const { return m_timers->isRunning(i); }
 void ModesHost::restartTimer25(int i) { m_timers->restart(i); }
 
 void ModesHost::setPointer(QStringView control, Qt::CursorShape shape)

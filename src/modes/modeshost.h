@@ -54,6 +54,7 @@ public:
     void growMiniForChinese() override;
     void startTimer25(int i) override;
     void stopTimer25(int i) override;
+    bool isTimer25Running(int i) const override;
     void restartTimer25(int i) override;
     void setPointer(QStringView control, Qt::CursorShape shape) override;
 

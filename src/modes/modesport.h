@@ -36,6 +36,7 @@ public:
     virtual void startTimer25(int i) = 0;
     virtual void stopTimer25(int i) = 0;
     virtual void restartTimer25(int i) = 0;
+    virtual bool isTimer25Running(int i) const = 0;
 
     // The pointer shape of a control of the main window ("Label1(237)", "Form1").
     virtual void setPointer(QStringView control, Qt::CursorShape shape) = 0;

@@ -277,7 +277,7 @@ void ModeSwitch::resetHintCard()
         return;
     const double r = m_ctx.r();
     c.setWidth(u"WordCuePicture", 1935 * r);
-    m_ctx.ports.listening->SetOrderWidth();
+    m_ctx.ports.hints->SetOrderWidth();
     const double w = c.rect(u"WordCuePicture").width();
     c.setWidth(u"Shape1", w);
     c.setWidth(u"ModeShape(17)", w - 45 * r);

@@ -5,6 +5,8 @@
 #include "state/allports.h"
 #include "state/form1state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 Black = 0;
@@ -165,13 +167,14 @@ void WordBrowse::SetCnTop()
         c.setRect(element(u"RecordWordLabel", i), label);
     }
     const QRectF page = c.rect(u"VoiceModePicture");
-    if (m_s.ModeIndex.toInt() == 6)
-        c.setHeight(u"RichTextBox5", page.height() - c.rect(u"RichTextBox5").top() - 590 * r);
     c.setWidth(u"RichTextBox5", pageWidth - c.rect(u"RichTextBox5").left() - 120 * r);
     c.setTop(u"VoiceChineseTextLabel", bottom(c.rect(element(u"RecordWordLabel", words))) + 90 * r);
     c.setTop(u"Picture7(62)", bottom(c.rect(u"VoiceChineseTextLabel")) + 240 * r);
     c.setWidth(u"Picture7(62)", c.rect(u"RichTextBox5").width());
     c.setTop(u"RichTextBox5", bottom(c.rect(u"Picture7(62)")) - 30 * r);
+    // The box ends above the buttons wherever the lines above have put its top.
+    if (m_s.ModeIndex.toInt() == 6)
+        c.setHeight(u"RichTextBox5", std::max(0.0, page.height() - c.rect(u"RichTextBox5").top() - 590 * r));
     const double strip = c.rect(u"Picture7(62)").width();
     c.setWidth(u"IconImage(70)", strip / 2);
     c.setLeft(u"IconImage(70)", strip / 2);
@@ -333,6 +336,23 @@ void WordBrowse::menuChosen(const QString &item, int index)
         }
         WordChineseSet();
         p.modes->ReadWord();
+    } else if (item == u"RecordModeSet") {
+        const bool automatic = index == 1;
+        if (automatic && p.menus->checked(u"WordLate")) {
+            const QString tip = QStringLiteral("提示");
+            if (p.menus->checked(u"WordIntTimeSet", 0) && p.menus->checked(u"WordReadNumSet", 0))
+                p.app->message(tip, QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间"));
+            if (p.menus->checked(u"RecordModeReadSet", 0))
+                p.app->message(tip, QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次"));
+        } else if (index == 0) {
+            p.speech->loadAudioRecorder(); // manual mode records the learner's reading
+        }
+        if (index != 0 && index != 1)
+            return;
+        p.menus->setChecked(u"RecordModeSet", 1, automatic);
+        p.menus->setChecked(u"RecordModeSet", 0, !automatic);
+        m_s.WordAutoMode = automatic;
+        p.menus->setCaption(u"WordLate", -1, automatic ? QStringLiteral("词义缓出") : QStringLiteral("点出词义"));
     } else if (item == u"WordToolColor") {
         p.sound->VoicePause();
         if (const auto colour = p.app->chooseColour(unsigned(m_s.ToolColor.toNumber()))) {
@@ -393,6 +413,62 @@ void WordBrowse::openTemporaryPage(int mode, bool fromWordMenu)
         if (mode == 6)
             p.modes->startTimer25(38);
     }
+}
+
+void WordBrowse::RecordWordLabel_MouseUp(int k, bool rightButton)
+{
+    m_s.SenCurrentWord = k;
+    const QString caption = c().caption(element(u"RecordWordLabel", k)).toLower();
+    if (caption.isEmpty() || caption.at(0) < u'a' || caption.at(0) > u'z')
+        return;
+    const auto token = [&] {
+        m_s.TokenIndex = k;
+        const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), k);
+        if (t.found) {
+            m_s.TokenWord = t.TokenForm;
+            m_s.bmf = t.bmf;
+        }
+        return t.found;
+    };
+    if (!token())
+        return;
+    if (rightButton) {
+        m_s.CurrentWriteIndex = k;
+        m_ports.words->SetSenKeyWord();
+    } else {
+        m_ports.notebook->SetAllKeySen();
+        if (m_s.CurrentBook != QStringLiteral("我的笔记本") && m_s.ShiftHeld)
+            m_ports.notebook->SetNote();
+    }
+    m_s.UserWordIndex = k;
+    m_ports.hints->GetWord();
+    if (!token())
+        return;
+    m_s.CurrentWord = m_s.TokenWord;
+    m_ports.dictionary->FindCurrentWord();
+    m_ports.sound->VoicePause();
+    m_ports.modes->ReadWord();
+    m_ports.words->SetWordCommand();
+    SetCnTop();
+}
+
+void WordBrowse::RecordWordLabel_MouseMove()
+{
+    if (c().isVisible(u"Picture7(17)") && !m_ports.modes->isTimer25Running(7))
+        c().setVisible(u"Picture7(17)", false);
+}
+
+bool WordBrowse::RichTextBox5_MouseMove()
+{
+    m_ports.dictionary->hideWordCard();
+    return !m_s.WordEditMode;
+}
+
+void WordBrowse::RichTextBox5_MouseUp(bool textSelected)
+{
+    if (textSelected)
+        c().setVisible(u"Picture7(63)", false);
+    m_ports.modes->GoAll();
 }
 
 void WordBrowse::pagePressed(int button)

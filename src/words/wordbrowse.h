@@ -56,6 +56,17 @@ public:
     // page; fromWordMenu: the word menu's items, which leave full screen and mini mode first.
     void openTemporaryPage(int mode, bool fromWordMenu);
 
+    // The sentence row's word k released (any button): it becomes the current word; with
+    // Ctrl or Shift held the word is marked, the sentence marked or copied to the notebook.
+    void RecordWordLabel_MouseUp(int k, bool rightButton);
+    // The pointer over a word of the row: the return tip goes unless it has just been shown.
+    void RecordWordLabel_MouseMove();
+    // The pointer over the dictionary box: the word card goes; true: the box takes the
+    // focus (the caret stays hidden).
+    bool RichTextBox5_MouseMove();
+    // A release in the dictionary box: a selection keeps a temporary page, a click leaves it.
+    void RichTextBox5_MouseUp(bool textSelected);
+
     static QString wordHelpText();
 
 private:

@@ -61,6 +61,25 @@ WordListPicture::WordListPicture(QWidget *parent)
     m_reset->setCursor(Qt::PointingHandCursor);
     m_reset->installEventFilter(this);
     m_resetPanel->hide();
+    const auto badge = [this](const QString &name, const QString &style) {
+        auto *f = new QFrame(this);
+        f->setObjectName(name);
+        f->setStyleSheet(QStringLiteral("QFrame#%1{%2;border-radius:3px}").arg(name, style));
+        f->hide();
+        return f;
+    };
+    const QFont small = designFont(QStringLiteral("宋体"), 9);
+    m_levelBadge = badge(QStringLiteral("Picture7(61)"), QStringLiteral("background:#fffbe8;border:1px solid #e8d9a0"));
+    m_levelStars = new QLabel(m_levelBadge);
+    m_levelStars->setObjectName(QStringLiteral("IconImage(67)"));
+    m_levelText = makeLabel(m_levelBadge, QStringLiteral("五星级高频词"), small);
+    m_levelText->setObjectName(QStringLiteral("Label1(270)"));
+    m_tagBadge = badge(QStringLiteral("Picture7(67)"), QStringLiteral("background:#fff3d6"));
+    m_tagText = makeLabel(m_tagBadge, QString(), small);
+    m_tagText->setObjectName(QStringLiteral("Label1(275)"));
+    m_tagText->setContentsMargins(4, 0, 4, 0);
+    m_countBadge = badge(QStringLiteral("Picture7(71)"), QStringLiteral("background:transparent"));
+    m_countBadge->resize(0, 0);
     if (parent)
         parent->installEventFilter(this);
     setRows({});
@@ -168,6 +187,8 @@ void WordListPicture::setRows(const QList<NewWordRow> &rows)
     for (Row &row : m_rows)
         row.line->resize(qMax(1, width() - px(90)), 1);
     layoutHeader();
+    for (QWidget *b : {m_levelBadge, m_tagBadge, m_countBadge})
+        b->raise(); // above the rows made just now
 }
 
 void WordListPicture::layoutHeader()

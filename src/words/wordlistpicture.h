@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QFrame>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,14 @@ public:
     QLabel *addImage(int i) const;
     QWidget *resetPanel() const { return m_resetPanel; }
     QLabel *resetButton() const { return m_reset; }
+    // The badges beside the clicked row: level (Picture7(61): IconImage(67), Label1(270)),
+    // exam list (Picture7(67): Label1(275)) and study count (Picture7(71)).
+    QWidget *levelBadge() const { return m_levelBadge; }
+    QLabel *levelStars() const { return m_levelStars; }
+    QLabel *levelText() const { return m_levelText; }
+    QWidget *tagBadge() const { return m_tagBadge; }
+    QLabel *tagText() const { return m_tagText; }
+    QWidget *countBadge() const { return m_countBadge; }
     bool isCellHidden(int i, int column) const override;
     void setCellHidden(int i, int column, bool hidden) override;
     int style() const { return m_style; }
@@ -100,6 +109,8 @@ private:
     QFrame *m_headerLine = nullptr;
     QWidget *m_resetPanel = nullptr;
     QLabel *m_reset = nullptr;
+    QFrame *m_levelBadge = nullptr, *m_tagBadge = nullptr, *m_countBadge = nullptr;
+    QLabel *m_levelStars = nullptr, *m_levelText = nullptr, *m_tagText = nullptr;
     int m_hoverRow = 0;
     QPixmap m_read, m_readPressed, m_add;
 };

@@ -67,11 +67,17 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     reg(u"IconImage(64)"_qs, levelPicture);
     QFrame *tag = frame(panel, {}, {px(3900), px(485), px(900), px(270)}, u"QFrame{background:#fff3d6;border-radius:3px}"_qs);
     reg(u"Picture7(64)"_qs, tag);
-    reg(u"Label1(272)"_qs, label(tag, {}, QString(), 60, 30));
+    // The tag's box is as wide as its text: the margins are the label's own.
+    QLabel *tagText = label(tag, {}, QString(), 0, 30);
+    tagText->setContentsMargins(4, 0, 4, 0);
+    reg(u"Label1(272)"_qs, tagText);
     QFrame *badge = frame(panel, {}, {px(4800), px(470), px(900), px(270)}, u"QFrame{background:#e3f0ff;border-radius:3px}"_qs);
     reg(u"Picture7(48)"_qs, badge);
-    reg(u"Label1(162)"_qs, label(badge, {}, QString(), 60, 30));
-    reg(u"Label1(161)"_qs, label(badge, {}, QString(), 400, 30));
+    // The study count takes the caption's place once the statistics give one.
+    reg(u"Label1(162)"_qs, label(badge, {}, u"生词"_qs, 60, 30));
+    QLabel *mastered = label(badge, {}, u"√"_qs, 400, 30);
+    mastered->hide();
+    reg(u"Label1(161)"_qs, mastered);
     badge->hide();
     delete m_map.find(u"Picture7(63)"); // the mode pages' stand-in
     QFrame *banner = frame(panel, {}, {px(5000), px(400), px(4200), px(300)}, u"QFrame{background:#fff8c4}"_qs);
@@ -147,6 +153,9 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
     m_box = new QTextEdit(panel);
     m_box->setReadOnly(true);
     m_box->setGeometry(px(300), px(3570), px(8400), px(2500));
+    m_boxViewport = m_box->viewport();
+    m_boxViewport->setMouseTracking(true);
+    m_boxViewport->installEventFilter(this);
     reg(u"RichTextBox5"_qs, m_box);
 
     // The buttons (item 3 lives on the sentence page, item 5 is never seen).
@@ -161,6 +170,29 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
         connect(b, &QPushButton::clicked, this, [this, i = index] { VoiceModeCommand_Click(i); });
         x += 1200;
     }
+    // At the first new word "上一词" gives way to its look-alike, which only says so.
+    auto *first = new QPushButton(u"上一词"_qs, panel);
+    first->setGeometry(m_map.find(u"VoiceModeCommand(1)")->geometry());
+    first->setFocusPolicy(Qt::NoFocus);
+    first->hide();
+    reg(u"Command7(4)"_qs, first);
+    m_firstToast = label(panel, u"Picture7(19)"_qs, u"当前已是第1词"_qs, 0, 0);
+    m_firstToast->setStyleSheet(u"QLabel{background:#ffffe0;border:1px solid gray;padding:4px}"_qs);
+    m_firstToast->adjustSize();
+    m_firstToast->hide();
+    reg(u"Picture7(19)"_qs, m_firstToast);
+    connect(first, &QPushButton::released, this, [this, first] {
+        m_firstToast->move(first->x(), first->y() - m_firstToast->height() - px(45));
+        m_firstToast->show();
+        m_firstToast->raise();
+        m_ports.modes->startTimer25(4);
+        m_ports.modes->SetFoc();
+    });
+    m_nextLesson = m_map.find(u"VoiceModeCommand(0)");
+    m_nextLesson->installEventFilter(this);
+    m_firstWordTip = qobject_cast<QLabel *>(m_map.find(u"Picture7(17)"));
+    if (m_firstWordTip)
+        m_firstWordTip->installEventFilter(this);
     // "循环对比" has no action of its own.
     auto *repeat = new QPushButton(u"循环对比"_qs, panel);
     repeat->setGeometry(px(x), 0, px(1100), px(400));
@@ -186,8 +218,12 @@ QLabel *WordPage::label(QWidget *parent, const QString &name, const QString &tex
 
 void WordPage::showSentence()
 {
+    // A click on a row word can rebuild the row from inside that word's own event.
     for (const QPointer<QLabel> &l : m_row)
-        delete l.data();
+        if (l) {
+            l->hide();
+            l->deleteLater();
+        }
     m_row.clear();
     const int n = int(m_s.SenWordCount.toInt());
     QFont font = m_rowTemplate->font();
@@ -197,6 +233,11 @@ void WordPage::showSentence()
         l->setObjectName(ControlMap::element(u"RecordWordLabel", k));
         l->setFont(font);
         l->adjustSize();
+        const QString lower = l->text().toLower();
+        if (!lower.isEmpty() && lower.at(0) >= u'a' && lower.at(0) <= u'z')
+            l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
         l->show();
         m_row.append(l);
     }
@@ -241,6 +282,21 @@ void WordPage::VoiceModeCommand_Click(int index)
     m_ports.modes->SetFoc();
 }
 
+// Over "下一课": the way back to the lesson's first new word, for 1.5 s.
+void WordPage::showFirstWordTip(QWidget *button)
+{
+    QLabel *tip = m_firstWordTip;
+    if (!tip || !button->isEnabled())
+        return;
+    tip->adjustSize();
+    QWidget *window = tip->parentWidget();
+    const QPoint at = button->mapTo(window, QPoint(0, -tip->height() - px(45)));
+    tip->move(at);
+    tip->show();
+    tip->raise();
+    m_ports.modes->startTimer25(7);
+}
+
 // The buttons keep to the page's bottom, under the dictionary box.
 void WordPage::placeButtons()
 {
@@ -256,6 +312,35 @@ bool WordPage::eventFilter(QObject *watched, QEvent *event)
         const auto button = static_cast<QMouseEvent *>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
             m_browse.pagePressed(button == Qt::LeftButton ? 1 : 2);
+    }
+    if (watched == m_nextLesson && event->type() == QEvent::Enter)
+        showFirstWordTip(m_nextLesson);
+    if (m_firstWordTip && watched == m_firstWordTip && event->type() == QEvent::MouseButtonRelease) {
+        const int mode = int(m_s.ModeIndex.toInt());
+        if (mode == 6 || mode == 9) {
+            static_cast<QWidget *>(watched)->hide();
+            m_ports.words->firstNewWordOfLesson();
+            return true;
+        }
+    }
+    if (watched == m_boxViewport) {
+        if (event->type() == QEvent::MouseMove && m_browse.RichTextBox5_MouseMove())
+            m_box->setFocus(Qt::MouseFocusReason);
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            m_browse.RichTextBox5_MouseUp(m_box->textCursor().hasSelection());
+        }
+    }
+    if (auto *l = qobject_cast<QLabel *>(watched); l && event->type() != QEvent::Destroy) {
+        const qsizetype i = m_row.indexOf(l);
+        if (i >= 0) {
+            if (event->type() == QEvent::MouseMove)
+                m_browse.RecordWordLabel_MouseMove();
+            else if (event->type() == QEvent::MouseButtonRelease) {
+                const bool right = static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+                m_browse.RecordWordLabel_MouseUp(int(i) + 1, right);
+                return true;
+            }
+        }
     }
     if (watched == m_text) {
         if (event->type() == QEvent::KeyPress) {

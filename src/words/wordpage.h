@@ -46,6 +46,7 @@ private:
     int px(double twips) const;
     void VoiceModeCommand_Click(int index);
     void placeButtons();
+    void showFirstWordTip(QWidget *button);
 
     QWidget *m_panel;
     ControlMap &m_map;
@@ -57,4 +58,8 @@ private:
     QList<QPointer<QLabel>> m_row; // RecordWordLabel(1..)
     QLabel *m_rowTemplate = nullptr;
     QList<QPushButton *> m_buttons;
+    QLabel *m_firstToast = nullptr;
+    QWidget *m_nextLesson = nullptr;      // VoiceModeCommand(0)
+    QWidget *m_boxViewport = nullptr;     // compared, never used after the page goes
+    QPointer<QLabel> m_firstWordTip;      // the window's Picture7(17)
 };

@@ -445,8 +445,33 @@ void Words::listRowClick(int row, int area)
     }
     m_controls().setVisible(QStringLiteral("Picture7(49)"), false);
     m_ports.modes->SetFoc();
+    placeLevelBadge(row);
     SetListLevel();
     m_ports.progress->WordStudyAdd();
+}
+
+// The current word's level beside row k (or "no level" with the level and exam badges
+// hidden), its contents laid out left to right.
+void Words::placeLevelBadge(int row)
+{
+    Controls &c = m_controls();
+    const double r = m_s.DpiRatio > 0 ? m_s.DpiRatio : 1.0;
+    const QString level = c.caption(u"Label7(0)");
+    c.setCaption(u"Label1(270)", level.isEmpty() ? QStringLiteral("当前单词无分级") : level);
+    c.setVisible(u"Picture7(61)", !level.isEmpty());
+    c.setVisible(u"Picture7(67)", !level.isEmpty());
+    c.show(u"Picture7(71)");
+    const QRectF stars = c.rect(u"IconImage(67)");
+    c.setRect(u"IconImage(67)", QRectF(45 * r, 45 * r, stars.width(), stars.height()));
+    const QRectF text = c.rect(u"Label1(270)");
+    const double height = std::max(stars.height(), text.height()) + 90 * r;
+    c.setRect(u"Label1(270)", QRectF(45 * r + stars.width() + 45 * r, (height - text.height()) / 2, text.width(), text.height()));
+    const QRectF tag = c.rect(u"Label1(275)");
+    c.setRect(u"Label1(275)", QRectF(0, 30 * r, tag.width(), tag.height()));
+    c.setHeight(u"Picture7(67)", tag.height() + 60 * r);
+    const QRectF add = c.rect(element(u"WordAddImage", row));
+    c.setRect(u"Picture7(61)", QRectF(add.left() + 375 * r, add.top() + 30 * r,
+                                     45 * r + stars.width() + 45 * r + text.width() + 60 * r, height));
 }
 
 void Words::listRowHover(int row)
@@ -538,15 +563,11 @@ WordBrowse &Words::browse()
     return *m_browse;
 }
 
-WordNavigation &Words::navigation()
-{
-    if (!m_navigation)
-        m_navigation = std::make_unique<WordNavigation>(m_s, m_ports, m_controls);
-    return *m_navigation;
-}
-
-void Words::SetWordCommand() { navigation().SetWordCommand(); }
-void Words::firstNewWordOfLesson() { navigation().firstNewWord(); }
+// The current word and the way through the new words belong to the fill-in page.
+void Words::SetWordCommand() { m_ports.hints->SetWordCommand(); }
+void Words::firstNewWordOfLesson() { m_ports.hints->WordFrist(); }
+void Words::WordFrist() { m_ports.hints->WordFrist(); }
+void Words::IntoWordMode() { m_ports.hints->IntoWordMode(); }
 void Words::SetCnTop() { browse().SetCnTop(); }
 void Words::IntoRecord() { browse().IntoRecord(); }
 void Words::WordView() { browse().WordView(); }

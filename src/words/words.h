@@ -3,7 +3,6 @@
 #include "words/newwordlistview.h"
 #include "words/newwords.h"
 #include "words/wordbrowse.h"
-#include "words/wordbrowsenav.h"
 #include "words/wordlevels.h"
 #include "words/wordsport.h"
 
@@ -59,11 +58,11 @@ public:
     void SetListLevel() override;
     void SetWordCommand() override;
     void SetCnTop() override;
-    void IntoWordMode() override {}   // the word page: with its page
+    void IntoWordMode() override;     // the fill-in page's entry
     void IntoRecord() override;
     void WordView() override;
     void WordNextSen() override;
-    void WordFrist() override {}      // the word page: with its page
+    void WordFrist() override;
     void WordInLesson() override;
     void nextWordUnread() override;
     void showHeldBack() override;
@@ -123,8 +122,6 @@ public:
 
     // The word-browsing page's logic (made on first use).
     WordBrowse &browse();
-    // The current word and the way through the new words (shared with the fill-in page).
-    WordNavigation &navigation();
 
 private:
     WordLevels &levels();
@@ -132,6 +129,7 @@ private:
     void saveAndRebuild();
     void toggleSentenceWord(int k, bool viaMenu);
     void prepareRowMenu(int row);
+    void placeLevelBadge(int row);
 
     Form1State &m_s;
     const Ports &m_ports;
@@ -140,7 +138,6 @@ private:
     WordLevels::PictureSetter m_picture;
     std::unique_ptr<WordLevels> m_levels;
     std::unique_ptr<WordBrowse> m_browse;
-    std::unique_ptr<WordNavigation> m_navigation;
     Pages m_pages;
     const WordTable *m_table = nullptr;
     QList<newwords::ListWord> m_rows;

@@ -237,6 +237,7 @@ public:
     void startTimer25(int i) override { r.call(QStringLiteral("Timer25(%1)").arg(i)); r.timer(QStringLiteral("Timer25(%1)").arg(i), true); }
     void stopTimer25(int i) override { r.call(QStringLiteral("Timer25(%1).Stop").arg(i)); r.timer(QStringLiteral("Timer25(%1)").arg(i), false); }
     void restartTimer25(int i) override { r.call(QStringLiteral("Timer25(%1).Restart").arg(i)); }
+    bool isTimer25Running(int i) const override { return r.holds(QStringLiteral("Timer25(%1) running").arg(i)); }
     void setPointer(QStringView control, Qt::CursorShape shape) override { r.call(control.toString() + pointerSuffix(shape)); }
 
 private:
@@ -351,26 +352,48 @@ public:
     explicit RecordingHintsPort(PortLog &log) : r(log) {}
 
     void GetWord() override { r.call(QStringLiteral("GetWord")); }
+    void SetWordCommand() override { r.call(QStringLiteral("SetWordCommand")); }
+    void IntoWordMode() override { r.call(QStringLiteral("IntoWordMode")); }
     void SetCue() override { r.call(QStringLiteral("SetCue")); }
+    void TextCueOrder() override { r.call(QStringLiteral("TextCueOrder")); }
+    void TextWordMenu() override { r.call(QStringLiteral("TextWordMenu")); }
+    void SetCurrentNext() override { r.call(QStringLiteral("SetCurrentNext")); }
+    void hmk() override { r.call(QStringLiteral("hmk")); }
+    void hmc() override { r.call(QStringLiteral("hmc")); }
+    void Command1_Click() override { r.call(QStringLiteral("Command1_Click")); }
+    void Command5_Click() override { r.call(QStringLiteral("Command5_Click")); }
+    void Command6_Click() override { r.call(QStringLiteral("Command6_Click")); }
+    void Command8_Click() override { r.call(QStringLiteral("Command8_Click")); }
+    void WordFrist() override { r.call(QStringLiteral("WordFrist")); }
     void SetCueStart() override { r.call(QStringLiteral("SetCueStart")); }
+    void resetCard() override { r.call(QStringLiteral("resetCard")); }
+    void WriteCueOrder() override { r.call(QStringLiteral("WriteCueOrder")); }
+    void SetOrderWidth() override { r.call(QStringLiteral("SetOrderWidth")); }
     void SetCueTop() override { r.call(QStringLiteral("SetCueTop")); }
+    void keepCardInside() override { r.call(QStringLiteral("keepCardInside")); }
     void SetCueWidth() override { r.call(QStringLiteral("SetCueWidth")); }
-    void SetCueFraction() override { r.call(QStringLiteral("SetCueFraction")); }
     void SetCueChineseLabel() override { r.call(QStringLiteral("SetCueChineseLabel")); }
     void SetCueFristLabel() override { r.call(QStringLiteral("SetCueFristLabel")); }
     void SetWordReadLabel() override { r.call(QStringLiteral("SetWordReadLabel")); }
     void SetCuePronLabel() override { r.call(QStringLiteral("SetCuePronLabel")); }
     void SetCueWordTextLabel() override { r.call(QStringLiteral("SetCueWordTextLabel")); }
-    void TextCueOrder() override { r.call(QStringLiteral("TextCueOrder")); }
-    void WordFill() override { r.call(QStringLiteral("WordFill")); }
-    void SetCurrentNext() override { r.call(QStringLiteral("SetCurrentNext")); }
-    void SetShowEnglish() override { r.call(QStringLiteral("SetShowEnglish")); }
-    void hmk() override { r.call(QStringLiteral("hmk")); }
+    void CueChineseLabelF1() override { r.call(QStringLiteral("CueChineseLabelF1")); }
+    void CueFristLabelF2() override { r.call(QStringLiteral("CueFristLabelF2")); }
+    void WordReadLabelF3() override { r.call(QStringLiteral("WordReadLabelF3")); }
+    void CuePronLabelF4() override { r.call(QStringLiteral("CuePronLabelF4")); }
+    void CueWordTextLabelF5() override { r.call(QStringLiteral("CueWordTextLabelF5")); }
+    void SetCueFraction() override { r.call(QStringLiteral("SetCueFraction")); }
+    void SetCueNum() override { r.call(QStringLiteral("SetCueNum")); }
+    void tbm() override { r.call(QStringLiteral("tbm")); }
+    void SetClickLabel() override { r.call(QStringLiteral("SetClickLabel")); }
+    void CueChineseClick() override { r.call(QStringLiteral("CueChineseClick")); }
+    void CueFristClick() override { r.call(QStringLiteral("CueFristClick")); }
+    void CueReadClick() override { r.call(QStringLiteral("CueReadClick")); }
+    void CuePronClick() override { r.call(QStringLiteral("CuePronClick")); }
+    void CueWordClick() override { r.call(QStringLiteral("CueWordClick")); }
     void startAutoCue() override { r.timer(QStringLiteral("Timer20"), true); }
-    void Command1_Click() override { r.call(QStringLiteral("Command1_Click")); }
-    void Command5_Click() override { r.call(QStringLiteral("Command5_Click")); }
-    void Command6_Click() override { r.call(QStringLiteral("Command6_Click")); }
-    void Command8_Click() override { r.call(QStringLiteral("Command8_Click")); }
+    void WordFill() override { r.call(QStringLiteral("WordFill")); }
+    void SetShowEnglish() override { r.call(QStringLiteral("SetShowEnglish")); }
     void CueEnglishCommand_Click() override { r.call(QStringLiteral("CueEnglishCommand_Click")); }
     void CueChineseCommand_Click() override { r.call(QStringLiteral("CueChineseCommand_Click")); }
 
@@ -419,10 +442,8 @@ public:
 
     void ClickModeRest() override { r.call(QStringLiteral("ClickModeRest")); }
     void ClickText() override { r.call(QStringLiteral("ClickText")); }
-    void SetClickLabel() override { r.call(QStringLiteral("SetClickLabel")); }
     void ShowClickSet() override { r.call(QStringLiteral("ShowClickSet")); }
     void RestOrder() override { r.call(QStringLiteral("RestOrder")); }
-    void SetOrderWidth() override { r.call(QStringLiteral("SetOrderWidth")); }
     void OrderPointNext() override { r.call(QStringLiteral("OrderPointNext")); }
     void OrderPointBack() override { r.call(QStringLiteral("OrderPointBack")); }
     void OrderRes() override { r.call(QStringLiteral("OrderRes")); }

@@ -13,7 +13,11 @@
 #include "platform/richtextstore.h"
 #include "programrig.h"
 #include "state/allports.h"
+#include "window/controlmap.h"
+#include "window/windowsubsystem.h"
 #include "words/form18.h"
+#include "words/form4.h"
+#include "words/wordlists.h"
 #include "words/sentencetip.h"
 #include "words/wordlistpicture.h"
 #include "words/words.h"
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -586,4 +591,150 @@ TEST_F(NewWordsFlow, CtrlRightPressOnASentencePageWordTogglesItsMark)
     QTest::mousePress(words[3], Qt::RightButton, Qt::ControlModifier, QPoint(1, 1));
     QTest::keyRelease(form.get(), Qt::Key_Control);
     EXPECT_EQ(stored(), (QStringList{s1({"morning"}), s2(), s3()}));
+}
+
+TEST_F(NewWordsFlow, TheWordPagesSentenceRowMakesAWordCurrentAndMarksItWithCtrl)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 6));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(form->state().ModeIndex.toInt(), 6);
+    ControlMap &controls = form->windowFrame()->controls();
+    const auto row = [&](int k) { return controls.findAs<QLabel>(ControlMap::element(u"RecordWordLabel", k)); };
+    const auto caption = [&](const char16_t *name) { return controls.findAs<QLabel>(name)->text(); };
+    ASSERT_NE(row(3), nullptr);
+    ASSERT_EQ(s(row(3)->text().trimmed()), "morning");
+    const auto click = [&](int k, Qt::MouseButton b, Qt::KeyboardModifiers m = {}) {
+        if (m & Qt::ControlModifier)
+            QTest::keyPress(form.get(), Qt::Key_Control);
+        QTest::mousePress(row(k), b, m, QPoint(2, 2));
+        QTest::mouseRelease(row(k), b, m, QPoint(2, 2));
+        if (m & Qt::ControlModifier)
+            QTest::keyRelease(form.get(), Qt::Key_Control);
+        QCoreApplication::processEvents();
+    };
+
+    // A plain click: the word becomes the current word, chosen by the learner; nothing saved.
+    click(3, Qt::LeftButton);
+    EXPECT_EQ(s(caption(u"Label1(142)")), "morning");
+    EXPECT_EQ(s(caption(u"Label1(150)")), "用户指定");
+    EXPECT_EQ(stored(), (QStringList{s1({"tom"}), s2(), s3()}));
+    // A punctuation label only records the click.
+    click(4, Qt::LeftButton);
+    EXPECT_EQ(form->state().SenCurrentWord.toInt(), 4);
+    EXPECT_EQ(s(caption(u"Label1(142)")), "morning");
+    // Ctrl + right click marks the word in the lesson file; again unmarks it.
+    click(3, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(stored(), (QStringList{s1({"morning", "tom"}), s2(), s3()}));
+    click(3, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(stored(), (QStringList{s1({"tom"}), s2(), s3()}));
+}
+
+TEST_F(NewWordsFlow, TheDictionaryBoxOfATemporaryWordPageReturnsUnlessTextIsSelected)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    ASSERT_TRUE(testenv::setStartMode(m_folder, 6));
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ControlMap &controls = form->windowFrame()->controls();
+    auto *box = controls.findAs<QTextEdit>(u"RichTextBox5");
+    ASSERT_NE(box, nullptr);
+    box->show();
+    box->setPlainText(QStringLiteral("tom n. a name"));
+    QWidget *prompt = controls.find(u"Picture7(63)");
+    form->state().ReturnMode = 1;
+    prompt->show();
+    // A selection keeps the page and ends the prompt.
+    QTextCursor sel(box->document());
+    sel.setPosition(0);
+    sel.setPosition(3, QTextCursor::KeepAnchor);
+    box->setTextCursor(sel);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt->isHidden());
+    EXPECT_EQ(form->state().ModeIndex.toInt(), 6);
+    // A plain click returns to the page it came from.
+    prompt->show();
+    box->setTextCursor(QTextCursor(box->document()));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->state().ModeIndex.toInt(), 1);
+}
+
+TEST_F(NewWordsFlow, AutomaticWordBrowsingAdvisesWhenTheHeldBackMeaningHasNoTimeToComeOut)
+{
+    writeLesson({s1({"tom"}), s2(), s3()});
+    auto form = start();
+    Form2 &menus = *form->form2();
+    const auto choose = [&](const char *group, int i) { menus.item(QString::fromLatin1(group), i)->trigger(); };
+    choose("RecordModeSet", 0);
+    EXPECT_FALSE(form->state().WordAutoMode);
+    EXPECT_EQ(menus.item(QStringLiteral("WordLate"))->text(), QStringLiteral("点出词义"));
+    EXPECT_TRUE(menus.checked(QStringLiteral("RecordModeSet"), 0));
+
+    struct Case
+    {
+        bool late, noPause, once, noRead;
+        QStringList advice;
+    };
+    const QString pause = QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间");
+    const QString read = QStringLiteral("自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次");
+    const QList<Case> cases = {
+        {false, true, true, true, {}},
+        {true, false, true, false, {}},
+        {true, true, true, false, {pause}},
+        {true, false, false, true, {read}},
+        {true, true, true, true, {pause, read}},
+    };
+    for (const Case &c : cases) {
+        choose("RecordModeSet", 0);
+        menus.setChecked(QStringLiteral("WordLate"), -1, c.late);
+        choose("WordIntTimeSet", c.noPause ? 0 : 2);
+        choose("WordReadNumSet", c.once ? 0 : 1);
+        choose("RecordModeReadSet", c.noRead ? 0 : 1);
+        BoxWatcher boxes;
+        choose("RecordModeSet", 1);
+        QTest::qWait(30);
+        EXPECT_EQ(boxes.texts, c.advice) << c.late << c.noPause << c.once << c.noRead;
+        EXPECT_TRUE(form->state().WordAutoMode);
+        EXPECT_TRUE(menus.checked(QStringLiteral("RecordModeSet"), 1));
+        EXPECT_FALSE(menus.checked(QStringLiteral("RecordModeSet"), 0));
+        EXPECT_EQ(menus.item(QStringLiteral("WordLate"))->text(), QStringLiteral("词义缓出"));
+        EXPECT_EQ(menus.checked(QStringLiteral("WordLate")), c.late); // the check survives
+    }
+}
+
+TEST_F(NewWordsFlow, AClickedListRowShowsTheWordsLevelBesideIt)
+{
+    writeLesson({s1({"morning", "tom"}), s2(), s3()});
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    WordListPicture &l = list(*form);
+    ASSERT_EQ(rows(*form), (QStringList{"morning", "tom"}));
+    const auto click = [&](int row) {
+        QTest::mousePress(l.englishArea(row), Qt::LeftButton);
+        QTest::mouseRelease(l.englishArea(row), Qt::LeftButton);
+        QTest::mouseClick(l.englishArea(row), Qt::LeftButton);
+    };
+    for (int row : {1, 2}) {
+        click(row);
+        const QString level = WordLists::levelText(form->form4()->lists().level(rows(*form)[row - 1]));
+        if (level.isEmpty()) {
+            EXPECT_TRUE(l.levelBadge()->isHidden()) << row;
+            EXPECT_EQ(l.levelText()->text(), QStringLiteral("当前单词无分级"));
+        } else {
+            EXPECT_TRUE(l.levelBadge()->isVisible()) << row;
+            EXPECT_EQ(l.levelText()->text(), level);
+            // Beside the row's add icon, its text whole inside the badge.
+            EXPECT_GT(l.levelBadge()->x(), l.addImage(row)->x());
+            EXPECT_NEAR(l.levelBadge()->y(), l.addImage(row)->y(), 10);
+            EXPECT_LE(l.levelText()->geometry().right(), l.levelBadge()->width());
+            EXPECT_GE(l.tagBadge()->x(), l.levelBadge()->geometry().right());
+            shot(*form, "newword-level");
+        }
+    }
 }

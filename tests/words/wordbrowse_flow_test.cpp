@@ -15,6 +15,7 @@
 #include "window/windowsubsystem.h"
 
 #include <QFileInfo>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,4 +274,39 @@ TEST_F(WordBrowseChain, AHeldBackMeaningComesOutWhenTheSentenceIsRead)
     for (const Event &e : events(m_log))
         reads += e.what == u"say "_qs + words[0];
     EXPECT_EQ(reads, 2);
+}
+
+TEST_F(WordBrowseChain, TheNextLessonButtonsTipAndTheFirstWordsToastComeAndGo)
+{
+    const QStringList words = enter(false);
+    s().WordAutoMode = false;
+    QWidget *next = control(u"VoiceModeCommand(0)");
+    QWidget *tip = control(u"Picture7(17)");
+    ASSERT_TRUE(next && tip);
+    ASSERT_TRUE(next->isEnabled());
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), next->mapToGlobal(QPointF(3, 3)));
+    QCoreApplication::sendEvent(next, &enter);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_LT(tip->mapTo(m_form.get(), QPoint(0, 0)).y(), next->mapTo(m_form.get(), QPoint(0, 0)).y());
+    shot("wordpage-tip");
+    m_clock.advance(1600);
+    EXPECT_FALSE(tip->isVisible());
+
+    // Its link leads back to the lesson's first new word.
+    QCoreApplication::sendEvent(next, &enter);
+    m_form->ports().hints->Command1_Click();
+    ASSERT_EQ(text(u"Label1(142)"), words[1]);
+    QTest::mouseClick(tip, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(text(u"Label1(142)"), words[0]);
+    EXPECT_EQ(text(u"Label1(147)"), u"1 / 2"_qs);
+
+    QWidget *first = control(u"Command7(4)");
+    QWidget *toast = control(u"Picture7(19)");
+    ASSERT_TRUE(first && toast);
+    first->show();
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(text(u"Picture7(19)"), u"当前已是第1词"_qs);
+    m_clock.advance(1100);
+    EXPECT_FALSE(toast->isVisible());
 }

@@ -2,7 +2,6 @@
 // the automatic step to the next word.
 
 #include "words/wordbrowse.h"
-#include "words/wordbrowsenav.h"
 
 #include "modes/controls.h"
 #include "recordingports.h"
@@ -243,86 +242,6 @@ TEST_F(WordPage, SentenceRowWrapsOnlyAfterWordsEndingInLetters)
         EXPECT_EQ(controls.rect(element(u"RecordWordLabel", p.i)).top(), p.top) << p.i;
     }
     EXPECT_EQ(controls.rect(u"VoiceChineseTextLabel").top(), row + 400 + 200 + 90);
-}
-
-namespace {
-
-struct NewWordWay : ::testing::Test, PortRecorder
-{
-    Form1State state;
-    StoredControls controls;
-    WordNavigation nav{state, ports, [this]() -> Controls & { return controls; }};
-    QStringList records{u"^I$I$$$$$^ ^like$like$$$$$^ ^apples$apple$◆$$$$^.^"_qs,
-                        u"^Pears$pear$◆$$$$^ ^are$be$$$$$^ ^sweet$sweet$$$$$^.^"_qs};
-
-    NewWordWay()
-    {
-        state.AllSenCount = 2;
-        state.f = 1;
-        state.ModeIndex = 6;
-        basicLabel = [this](int i) { return i >= 1 && i <= records.size() ? records[i - 1] : QString(); };
-    }
-    QString position() const { return controls.caption(u"Label1(49)"); }
-    bool enabled(const char16_t *name) const { return controls.isEnabled(name); }
-};
-
-} // namespace
-
-TEST_F(NewWordWay, StepsThroughTheMarkedWordsInTextOrder)
-{
-    nav.GetWord();
-    EXPECT_EQ(state.CurrentWriteIndex.toInt(), 5);
-    EXPECT_EQ(state.TokenWord.toText(), u"apple"_qs);
-    EXPECT_EQ(state.CurrentWord.toText(), u"apple"_qs);
-    EXPECT_EQ(position(), u"1 / 2"_qs);
-    EXPECT_EQ(controls.caption(u"WordCountLabel"), u"2"_qs);
-    EXPECT_TRUE(enabled(u"Command1"));
-    EXPECT_FALSE(enabled(u"Command5"));
-    EXPECT_FALSE(enabled(u"VoiceModeCommand(1)"));
-    EXPECT_LT(calls.indexOf(u"FindCurrentWord"_qs), calls.indexOf(u"WordView"_qs));
-
-    calls.clear();
-    controls.show(u"Picture7(63)");
-    nav.Command1_Click();
-    EXPECT_EQ(state.f.toInt(), 2);
-    EXPECT_TRUE(called(u"LoadSentence"_qs));
-    EXPECT_EQ(state.CurrentWriteIndex.toInt(), 1);
-    EXPECT_EQ(state.TokenWord.toText(), u"pear"_qs);
-    EXPECT_EQ(position(), u"2 / 2"_qs);
-    EXPECT_FALSE(enabled(u"Command1"));
-    EXPECT_FALSE(enabled(u"VoiceModeCommand(2)"));
-    EXPECT_TRUE(enabled(u"Command5"));
-    EXPECT_FALSE(controls.isVisible(u"Picture7(63)")); // the banner of a temporary page goes
-    EXPECT_EQ(calls.count(u"WordView"_qs), 2);          // once more on the word page
-
-    nav.Command5_Click();
-    EXPECT_EQ(state.f.toInt(), 1);
-    EXPECT_EQ(state.CurrentWriteIndex.toInt(), 5);
-
-    // "下一课": back to the first new word, or the next lesson when it is chosen.
-    nav.Command1_Click();
-    calls.clear();
-    nav.Command6_Click();
-    EXPECT_EQ(position(), u"1 / 2"_qs);
-    EXPECT_FALSE(called(u"IntoNextLesson"_qs));
-    truths.append(u"Form2.AutoNextLesson"_qs);
-    nav.Command6_Click();
-    EXPECT_TRUE(called(u"IntoNextLesson"_qs));
-}
-
-TEST_F(NewWordWay, WithoutNewWordsThePickedOrTheWidestWordIsCurrentAndTheButtonsAreOff)
-{
-    records = {u"^I$I$$$$$^ ^like$like$$$$$^ ^apples$apple$$$$$^.^"_qs};
-    state.AllSenCount = 1;
-    nav.GetWord();
-    EXPECT_EQ(state.CurrentWriteIndex.toInt(), 5);
-    EXPECT_EQ(controls.caption(u"WordCountLabel"), u"0"_qs);
-    for (const char16_t *n : {u"Command1", u"Command5", u"Command6", u"VoiceModeCommand(0)", u"VoiceModeCommand(1)",
-                              u"VoiceModeCommand(2)"})
-        EXPECT_FALSE(enabled(n)) << QString::fromUtf16(n).toStdString();
-    state.UserWordIndex = 3;
-    nav.GetWord();
-    EXPECT_EQ(state.TokenWord.toText(), u"like"_qs);
 }
 
 TEST_F(WordPage, HoldingTheMeaningBackAndRevealingItFromTheMenu)

@@ -17,11 +17,9 @@ public:
 
     void ClickModeRest() override { m_listen.ClickModeRest(); }
     void ClickText() override { m_listen.ClickText(); }
-    void SetClickLabel() override { m_listen.SetClickLabel(); }
     // Run as the last step of laying out a new sentence's words: both pages take it.
     void ShowClickSet() override;
     void RestOrder() override { m_order.RestOrder(); }
-    void SetOrderWidth() override { m_listen.SetOrderWidth(); }
     // The pointer keys of the any-order dictation page: that page's own.
     void OrderPointNext() override {}
     void OrderPointBack() override {}

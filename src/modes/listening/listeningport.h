@@ -8,10 +8,8 @@ public:
 
     virtual void ClickModeRest() = 0;
     virtual void ClickText() = 0;
-    virtual void SetClickLabel() = 0;
     virtual void ShowClickSet() = 0;
     virtual void RestOrder() = 0;
-    virtual void SetOrderWidth() = 0;
     virtual void OrderPointNext() = 0;
     virtual void OrderPointBack() = 0;
     virtual void OrderRes() = 0;

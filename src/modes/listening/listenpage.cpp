@@ -3,7 +3,6 @@
 #include "lesson/lessonlogic.h"
 #include "core/values.h"
 #include "modes/fulltext/recallcovers.h"
-#include "modes/keytable.h"
 #include "modes/listening/ordering.h"
 
 namespace {
@@ -20,21 +19,6 @@ const char16_t *const HintLine = u"Label1(122)";
 
 QString label(int i) { return element(u"ClickWordLabel", i); }
 QString line(int i) { return element(u"ClickWordLine", i); }
-
-// The hint card's slot labels and their closed captions, slot 1 to 5.
-const char16_t *const SlotLabels[] = {u"CueChineseLabel", u"CueFristLabel", u"WordReadLabel", u"CuePronLabel",
-                                      u"CueWordTextLabel"};
-
-// The step that opens slot k (1..5) in the hint order; 0 for an order that is neither 1 nor 2.
-int stepOfSlot(int order, int slot)
-{
-    static const int second[] = {4, 2, 1, 3, 5};
-    if (order == 1)
-        return slot;
-    if (order == 2)
-        return second[slot - 1];
-    return 0;
-}
 
 } // namespace
 
@@ -108,11 +92,7 @@ void ListenPage::openCard()
 
 void ListenPage::holdCardInside()
 {
-    const double r = m_ctx.r();
-    const QRectF card = c().rect(Card);
-    const double width = c().rect(u"Form1").width();
-    if (card.left() + card.width() > width - 180 * r)
-        c().setLeft(Card, width - card.width() - 180 * r);
+    m_ctx.ports.hints->keepCardInside();
 }
 
 void ListenPage::parkCard(int i)
@@ -255,85 +235,12 @@ void ListenPage::ClickModeRest()
     c().hide(Frame);
 }
 
-void ListenPage::SetOrderWidth()
-{
-    const double width = c().rect(Card).width();
-    for (int k = 1; k <= 5; ++k) {
-        c().setWidth(element(u"CueOrderPicture", k), width - 538 * m_ctx.r());
-        c().setWidth(element(u"WordCueImage", k), width);
-    }
-}
-
 void ListenPage::ClickText()
 {
     c().setCaption(u"Label1(41)",
                    listening() ? QStringLiteral("鼠标停在单词上读出单词，单击显示单词，再次单击显示词义，右键单击遮住单词并重读，"
                                                 "按住单词可显示或遮住整句")
                                : QStringLiteral("单击显示或遮住单词，双击显示或遮住整句，在遮住的单词上右键单击逐项提示"));
-}
-
-void ListenPage::SetClickLabel()
-{
-    Form1State &st = s();
-    const int k = int(st.CueWordIndex.toInt());
-    const int mode = m_ctx.mode();
-    const QString text = c().caption(label(k));
-    if (!(text == st.LastWord.toText()))
-        st.CueStep = 0;
-    if (ordering::isWordText(text) && m_ctx.lookUpWord(k)) {
-        c().show(Card);
-        // The first closed slot in the hint order; none closed: the word itself.
-        const int order = int(st.CueOrderMode.toInt());
-        int step = 0;
-        for (int wanted = 1; wanted <= 5 && step == 0; ++wanted) {
-            for (int slot = 1; slot <= 5; ++slot) {
-                if (stepOfSlot(order, slot) != wanted)
-                    continue;
-                const QString closed = QStringLiteral("(F") + QString::number(slot) + u')';
-                if (c().caption(SlotLabels[slot - 1]) == closed)
-                    step = wanted;
-            }
-        }
-        if (step > 0)
-            st.CueStep = step;
-        else if (order == 1 || order == 2)
-            st.CueStep = 6;
-        m_ctx.ports.progress->WordStudyAdd();
-        int slot = 0;
-        for (int k2 = 1; k2 <= 5; ++k2)
-            if (stepOfSlot(order, k2) == int(st.CueStep.toInt()))
-                slot = k2;
-        HintsPort &hints = *m_ctx.ports.hints;
-        const bool test = st.WriteTestMode.toNumber() == 1;
-        switch (slot) {
-        case 1: hints.SetCueChineseLabel(); hints.SetCueWidth(); break;
-        case 2:
-            st.wnt = keys::letterStep(int(st.wnt.toInt()),
-                                      int(c().caption(u"WordPictureForm.WordEnglishTextLabel").size()));
-            hints.SetCueFristLabel();
-            hints.SetCueWidth();
-            break;
-        case 3: hints.SetWordReadLabel(); m_ctx.ports.modes->ReadWord(); break;
-        case 4: hints.SetCuePronLabel(); hints.SetCueWidth(); break;
-        case 5: hints.SetCueWordTextLabel(); hints.SetCueWidth(); break;
-        default: break;
-        }
-        if (slot >= 1 && slot <= 4 && test)
-            hints.SetCueFraction();
-        if (st.CueStep.toInt() == 6) {
-            st.CueStep = 0;
-            if (mode == 8 && k >= 1 && k <= wordCount()) {
-                c().setColour(label(k), Controls::Colour::Fore, Black);
-                c().setColour(label(k), Controls::Colour::Back, pageColour());
-                c().hide(line(k));
-                c().hide(Card);
-            } else if (mode == 4 && m_ctx.practice()) {
-                m_ctx.ports.dictation->WritWordNext();
-            }
-        }
-        placeCard(k);
-    }
-    st.LastWord = text;
 }
 
 // --- Word labels ------------------------------------------------------------------------------
@@ -389,14 +296,9 @@ void ListenPage::wordDown(int i, int button)
 
 void ListenPage::freshCard()
 {
-    const double r = m_ctx.r();
     s().CueStep = 0;
     s().wnt = 0;
-    c().setWidth(Card, 1935 * r);
-    SetOrderWidth();
-    c().setWidth(u"Shape1", c().rect(Card).width());
-    c().setWidth(u"ModeShape(17)", c().rect(Card).width() - 45 * r);
-    m_ctx.ports.hints->SetCueStart();
+    m_ctx.ports.hints->resetCard();
     placeCard(int(s().CueWordIndex.toInt()));
     c().show(Card);
 }
@@ -435,7 +337,7 @@ void ListenPage::wordUp(int i, int button)
             sv.modes->stopTimer25(1);
             if (isCovered(i)) {
                 if (c().isVisible(Card) && m_lastIndex == i)
-                    SetClickLabel();
+                    sv.hints->SetClickLabel();
                 else
                     freshCard();
             } else {

@@ -39,11 +39,6 @@ public:
     void reflow();
     void ClickModeRest();
     void ClickText();
-    // The next hint for word CueWordIndex (the hint card's order), on this page and on the
-    // dictation pages that ask for it.
-    void SetClickLabel();
-    // The hint card's rows as wide as the card less 538 r, their images as the card.
-    void SetOrderWidth();
 
     // --- Word labels ------------------------------------------------------------------------
     void wordMove(int i);

@@ -246,6 +246,39 @@ TEST_F(ListeningFlow, AClickUncoversAWordAndAHoldTogglesTheSentence)
     EXPECT_TRUE(covered(cat));
 }
 
+TEST_F(ListeningFlow, HintsVariantRightClicksOpenTheCardsSlotsInOrderAndTheSeventhUncovers)
+{
+    ASSERT_TRUE(testenv::setSettingsField(m_folder, slotField(27), u"1"_qs));
+    ASSERT_TRUE(testenv::setSettingsField(m_folder, 62, u"1"_qs)); // meaning, letters, reading, phonetic, word
+    open(8);
+    const char16_t *const slotLabels[] = {u"CueChineseLabel", u"CueFristLabel", u"WordReadLabel", u"CuePronLabel",
+                                     u"CueWordTextLabel"};
+    auto closed = [&] {
+        QList<int> out;
+        for (int k = 1; k <= 5; ++k)
+            if (text(slotLabels[k - 1]) == QStringLiteral("(F%1)").arg(k))
+                out << k;
+        return out;
+    };
+    QLabel *cat = pages().clickWord(3);
+    click(cat, Qt::RightButton);
+    EXPECT_TRUE(shown(u"WordCuePicture"));
+    EXPECT_EQ(closed(), (QList<int>{1, 2, 3, 4, 5}));
+    for (int n = 1; n <= 5; ++n) {
+        click(cat, Qt::RightButton);
+        QList<int> left;
+        for (int k = n + 1; k <= 5; ++k)
+            left << k;
+        EXPECT_EQ(closed(), left) << "right click " << n + 1;
+        EXPECT_TRUE(covered(cat));
+        EXPECT_TRUE(shown(u"WordCuePicture"));
+    }
+    click(cat, Qt::RightButton);
+    EXPECT_FALSE(covered(cat));
+    EXPECT_FALSE(shown(u"WordCuePicture"));
+    EXPECT_TRUE(covered(pages().clickWord(1)));
+}
+
 TEST_F(ListeningFlow, ShowAllTakesThreePressesToTheNextSentence)
 {
     ASSERT_TRUE(testenv::setSettingsField(m_folder, 21, u"0"_qs)); // the Chinese line hidden

@@ -7,26 +7,11 @@
 namespace {
 
 const QStringList Sentence{u"The"_qs, u" "_qs, u"cat"_qs, u" "_qs, u"sat"_qs, u"."_qs};
-const char16_t *const Slots[] = {u"CueChineseLabel", u"CueFristLabel", u"WordReadLabel", u"CuePronLabel",
-                                 u"CueWordTextLabel"};
-const char *const Openers[] = {"SetCueChineseLabel", "SetCueFristLabel", "SetWordReadLabel", "SetCuePronLabel",
-                               "SetCueWordTextLabel"};
-
 class ListenPageTest : public ::testing::Test, public ListeningFixture
 {
 protected:
     ListenPageTest()
     {
-        // The hint card as strict as the real one: the reset closes the five slots, an opener
-        // fills its slot.
-        route = [this](const QString &name) {
-            if (name == u"SetCueStart")
-                for (int k = 0; k < 5; ++k)
-                    controls.setCaption(Slots[k], QStringLiteral("(F%1)").arg(k + 1));
-            for (int k = 0; k < 5; ++k)
-                if (name == QLatin1String(Openers[k]))
-                    controls.setCaption(Slots[k], QStringLiteral("open"));
-        };
         lesson = {recordOf(Sentence), recordOf({u"Hi"_qs, u"!"_qs})};
         state.ClickChineseCheck = 1;
         state.ModeIndex = 8;
@@ -39,15 +24,6 @@ protected:
         listen().wordUp(i, button);
     }
     bool covered(int i) const { return const_cast<ListenPageTest *>(this)->listen().isCovered(i); }
-    QStringList openersCalled() const
-    {
-        QStringList out;
-        for (const QString &c : calls)
-            for (const char *o : Openers)
-                if (c == QLatin1String(o))
-                    out << c;
-        return out;
-    }
 };
 
 } // namespace
@@ -67,51 +43,28 @@ TEST_F(ListenPageTest, EveryWordIsCoveredAndPlainTokensAreNot)
     EXPECT_TRUE(calls.isEmpty());
 }
 
-TEST_F(ListenPageTest, HintsVariantRightClicksOpenTheSlotsInTheHintOrderThenUncover)
+TEST_F(ListenPageTest, HintsVariantRightClickStartsACardAndAsksTheNextHintOnTheSameWord)
 {
     state.TM27 = QStringLiteral("1");
-    struct Case
-    {
-        int order;
-        QStringList opened;
-    };
-    const Case cases[] = {
-        {1, {u"SetCueChineseLabel"_qs, u"SetCueFristLabel"_qs, u"SetWordReadLabel"_qs, u"SetCuePronLabel"_qs,
-             u"SetCueWordTextLabel"_qs}},
-        {2, {u"SetWordReadLabel"_qs, u"SetCueFristLabel"_qs, u"SetCuePronLabel"_qs, u"SetCueChineseLabel"_qs,
-             u"SetCueWordTextLabel"_qs}},
-    };
-    for (const Case &c : cases) {
-        state.CueOrderMode = c.order;
-        makeCurrent(1);
-        calls.clear();
-        click(3, 2); // a fresh card, every slot closed
-        EXPECT_TRUE(controls.isVisible(u"WordCuePicture"));
-        EXPECT_TRUE(called(u"SetCueStart"_qs));
-        EXPECT_TRUE(openersCalled().isEmpty());
-        for (int n = 1; n <= 5; ++n) {
-            click(3, 2);
-            EXPECT_EQ(openersCalled(), c.opened.mid(0, n)) << "order " << c.order << ", click " << n + 1;
-            EXPECT_TRUE(covered(3));
-        }
-        click(3, 2); // the seventh: the word itself
-        EXPECT_FALSE(covered(3));
-        EXPECT_FALSE(controls.isVisible(u"WordCuePicture"));
-        EXPECT_FALSE(controls.isVisible(u"ClickWordLine(3)"));
-    }
-}
-
-TEST_F(ListenPageTest, HintsVariantAnotherWordStartsAFreshCard)
-{
-    state.TM27 = QStringLiteral("1");
-    state.CueOrderMode = 1;
-    click(1, 2);
-    click(1, 2);
-    EXPECT_EQ(openersCalled(), QStringList{u"SetCueChineseLabel"_qs});
+    click(3, 2);
+    EXPECT_TRUE(called(u"resetCard"_qs));
+    EXPECT_TRUE(controls.isVisible(u"WordCuePicture"));
+    EXPECT_FALSE(called(u"SetClickLabel"_qs));
+    EXPECT_EQ(state.CueWordIndex, 3);
     calls.clear();
     click(3, 2);
-    EXPECT_TRUE(called(u"SetCueStart"_qs));
-    EXPECT_TRUE(openersCalled().isEmpty());
+    EXPECT_EQ(countOf(u"SetClickLabel"_qs), 1);
+    EXPECT_FALSE(called(u"resetCard"_qs));
+    // Another covered word: a fresh card for it.
+    calls.clear();
+    click(5, 2);
+    EXPECT_TRUE(called(u"resetCard"_qs));
+    EXPECT_FALSE(called(u"SetClickLabel"_qs));
+    // The card was closed meanwhile: a fresh card again.
+    controls.hide(u"WordCuePicture");
+    calls.clear();
+    click(5, 2);
+    EXPECT_TRUE(called(u"resetCard"_qs));
 }
 
 TEST_F(ListenPageTest, HintsVariantClickTogglesAndTheLastWordShowsTheTip)
