@@ -10,6 +10,7 @@
 #include "menus/form2.h"
 #include "modes/listening/listening.h"
 #include "modes/listening/listeningpages.h"
+#include "modes/fulltext/textpages.h"
 #include "modes/modeshost.h"
 #include "platform/richtextstore.h"
 #include "programrig.h"
@@ -78,22 +79,29 @@ protected:
             m_lesson = form->state().LessonIndex.toText();
             m_lessonFile = m_folder.file(QStringLiteral("Book/%1/%2.dat").arg(m_book, m_lesson));
         }
-        // The start lesson becomes the fixture: two sentences.
+        writeLesson({Cat, Morning});
+    }
+    // The start lesson becomes these sentences; key sentences end in "@#"; starts in seconds
+    // (each sentence lasts 1.5 s).
+    void writeLesson(const QList<QStringList> &sentences, const QList<int> &keys = {}, const QList<double> &starts = {})
+    {
         const QStringList installed = LessonFile::split(RichText::load(m_lessonFile).text);
         ASSERT_GE(installed.size(), 2);
         QStringList records;
-        const QList<QStringList> sentences{Cat, Morning};
         for (int i = 0; i < sentences.size(); ++i) {
-            QStringList f = installed[i].split(u'#');
+            QStringList f = installed[i % installed.size()].split(u'#');
             ASSERT_GE(f.size(), 14);
             f[0] = english(sentences[i]);
             f[1] = QStringLiteral("中文%1").arg(i + 1);
-            f[2] = QString::number(1 + 3 * i);
-            f[3] = QString::number(2.5 + 3 * i);
+            const double start = i < starts.size() ? starts[i] : 1 + 3 * i;
+            f[2] = QString::number(start);
+            f[3] = QString::number(start + 1.5);
             f[12] = QString();
             QString r = f.join(u'#');
             if (r.endsWith(QStringLiteral("@#")))
                 r.chop(2);
+            if (keys.contains(i + 1))
+                r += QStringLiteral("@#");
             records << r;
         }
         ASSERT_TRUE(RichText::save(m_lessonFile, LessonFile::join(records)).ok);
@@ -414,4 +422,46 @@ TEST_F(ListeningFlow, TheLastSentenceGoesOnToTheNextLessonAndTheProgramStays)
     EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(u'|'));
     const bool anyCovered = covered(pages().clickWord(1)) || covered(pages().clickWord(3));
     EXPECT_TRUE(anyCovered);
+}
+
+TEST_F(ListeningFlow, ARepeatPauseSlotOutsideItsItemsIsTheFirstItem)
+{
+    struct Case
+    {
+        const char *slot;
+        int item;
+        int pause;
+    };
+    const Case cases[] = {{"9", 0, 300}, {"-1", 0, 300}, {"abc", 0, 300}, {"", 0, 300}, {"2", 2, 800}, {"6", 6, 5000}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(testenv::setSettingsField(m_folder, slotField(37), QString::fromLatin1(c.slot)));
+        ASSERT_TRUE(testenv::setSettingsField(m_folder, slotField(42), u"0"_qs));
+        open(8);
+        EXPECT_EQ(s().WordSoundLen, c.pause) << c.slot;
+        EXPECT_EQ(s().TM37, QString::number(c.item)) << c.slot;
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_EQ(m_form->form2()->checked(u"CueReadInt"_qs, k), k == c.item) << c.slot << " item " << k;
+        // The rest of the restore step runs as well.
+        EXPECT_EQ(s().WordPassNum, 10) << c.slot;
+        m_form.reset();
+    }
+}
+
+TEST_F(ListeningFlow, InTheKeySentenceViewTheAccuracyLandsOnItsOwnSentenceWhenTimesRepeat)
+{
+    // Sentences 1 and 3 have the same times; only 2 and 3 are key sentences.
+    const QStringList dog{u"The"_qs, u" "_qs, u"dog"_qs, u" "_qs, u"sat"_qs, u"."_qs};
+    writeLesson({Cat, Morning, dog}, {2, 3}, {4, 1, 4});
+    open(10);
+    m_form->textPages()->ShowTextMode_Click(1);
+    ASSERT_EQ(s().AllSenCount, 2);
+    QTest::keyClick(m_form.get(), Qt::Key_PageDown);
+    ASSERT_EQ(s().f, 2);
+    order({u"The"_qs, u"dog"_qs, u"sat"_qs});
+    const QStringList stored = storedRecords();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(SentenceRecord(stored[0]).orderingAccuracy(), QString());
+    EXPECT_EQ(SentenceRecord(stored[2]).orderingAccuracy(), u"100"_qs);
+    EXPECT_TRUE(stored[2].endsWith(u"@#"_qs));
+    EXPECT_EQ(stored[0].section(u'#', 0, 0), english(Cat));
 }
