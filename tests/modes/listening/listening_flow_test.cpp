@@ -465,3 +465,58 @@ TEST_F(ListeningFlow, InTheKeySentenceViewTheAccuracyLandsOnItsOwnSentenceWhenTi
     EXPECT_TRUE(stored[2].endsWith(u"@#"_qs));
     EXPECT_EQ(stored[0].section(u'#', 0, 0), english(Cat));
 }
+
+TEST_F(ListeningFlow, AfterTheBooksLastLessonTheEndOfLessonStepOpensItsFirstLessonAndTheProgramStays)
+{
+    BoxWatcher boxes;
+    ASSERT_TRUE(testenv::setSettingsField(m_folder, 21, u"1"_qs)); // the Chinese line shown
+    open(8);
+    LessonSession &session = m_form->lessonPages()->session();
+    const int lessons = session.BookLessonCountLabel();
+    ASSERT_GT(lessons, 1);
+    const int bookNode = int(s().NodeIndex.toInt() - s().LessonIndex.toInt());
+    session.treeNodeClicked(bookNode + lessons);
+    ASSERT_EQ(s().LessonIndex, lessons);
+    m_form->form2()->setChecked(u"AutoNextLesson"_qs, -1, true);
+    session.setAutoNextLesson(true);
+    while (m_form->ports().lesson->SenCountLabel() > s().f.toInt())
+        QTest::keyClick(m_form.get(), Qt::Key_PageDown);
+    boxes.texts.clear();
+    auto *showAll = qobject_cast<QPushButton *>(control(u"ClickWordModeCommand(2)"));
+    ASSERT_TRUE(showAll);
+    click(showAll);
+    click(showAll);
+    EXPECT_EQ(s().LessonIndex, 1);
+    EXPECT_EQ(s().f, 1);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << qPrintable(boxes.texts.join(u'|'));
+    EXPECT_TRUE(m_form->closedWindows().isEmpty());
+}
+
+TEST_F(ListeningFlow, HintsVariantDoubleClickTogglesTheSentenceAfterTwoHundredMilliseconds)
+{
+    ASSERT_TRUE(testenv::setSettingsField(m_folder, slotField(27), u"1"_qs));
+    open(8);
+    QLabel *cat = pages().clickWord(3);
+    auto doubleClick = [&] {
+        send(cat, QEvent::MouseButtonPress, Qt::LeftButton);
+        send(cat, QEvent::MouseButtonRelease, Qt::LeftButton);
+        send(cat, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(cat, QEvent::MouseButtonRelease, Qt::LeftButton);
+    };
+    doubleClick();
+    EXPECT_TRUE(covered(cat)); // the two clicks covered and uncovered it again
+    EXPECT_TRUE(covered(pages().clickWord(1)));
+    m_clock.advance(201);
+    for (int i : {1, 3, 5})
+        EXPECT_FALSE(covered(pages().clickWord(i))) << i;
+    // Everything shown: the next double click covers the sentence again.
+    doubleClick();
+    m_clock.advance(201);
+    for (int i : {1, 3, 5})
+        EXPECT_TRUE(covered(pages().clickWord(i))) << i;
+    // A right click within the 200 ms cancels the toggle.
+    doubleClick();
+    click(pages().clickWord(5), Qt::RightButton);
+    m_clock.advance(201);
+    EXPECT_TRUE(covered(pages().clickWord(1)));
+}
