@@ -158,6 +158,9 @@ Form1::~Form1()
     m_ports.lesson->finishEdits();
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
+    // The word page filters its controls' events into the subsystems, which go before the
+    // controls do.
+    delete m_wordPage.data();
 }
 
 // The subsystems that are not built yet answer by their null classes.
@@ -240,6 +243,7 @@ void Form1::createWordPage()
     if (!panel)
         return;
     auto *page = new WordPage(panel, m_windowFrame->controls(), m_words->browse(), m_state, m_ports, this);
+    m_wordPage = page;
     page->returnByEnter = [this] { m_modes->modeSwitch().ReturnByEnter(); };
     connect(&m_hub, &AppHub::sentenceChanged, page, &WordPage::showSentence);
 }

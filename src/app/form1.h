@@ -24,6 +24,7 @@ class Form15;
 class WordPictureForm;
 class WordListPicture;
 class Form18;
+class WordPage;
 class WordTable;
 class Words;
 class Listening;
@@ -191,6 +192,7 @@ private:
     bool m_listeningMenusConnected = false;
     QPointer<Form2> m_form2;
     QPointer<Form18> m_form18;
+    QPointer<WordPage> m_wordPage;
     WordListPicture *m_wordList = nullptr;
     bool m_wordMenusConnected = false;
     bool m_hintMenusConnected = false;

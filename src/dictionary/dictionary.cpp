@@ -695,13 +695,7 @@ void Dictionary::SenWordLabel_MouseDown(int k, Qt::MouseButton button)
     const QString caption = m_c.caption(QStringLiteral("SenWordLabel(%1)").arg(k));
     const bool word = !caption.isEmpty() && caption.at(0).isLetter();
     if (word) {
-        const auto token = [&] {
-            m_s.TokenIndex = k;
-            const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), k);
-            m_s.TokenWord = t.TokenForm;
-            m_s.bmf = t.bmf;
-            return t.found;
-        };
+        const auto token = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), k); };
         if (token()) {
             if (button == Qt::RightButton) {
                 m_s.CurrentWriteIndex = k;

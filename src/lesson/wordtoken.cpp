@@ -1,5 +1,7 @@
 #include "lesson/wordtoken.h"
 
+#include "state/form1state.h"
+
 #include "core/records.h"
 
 namespace {
@@ -123,6 +125,17 @@ QString unmarkNewWord(QStringView record, qsizetype TokenStart, bool *changed)
 qsizetype newWordCount(QStringView text)
 {
     return text.count(WordToken::NewWordMark);
+}
+
+bool takeWordToken(Form1State &s, QStringView record, int k)
+{
+    s.TokenIndex = k;
+    const WordTokenResult t = GetWordToken(record, k);
+    if (t.found) {
+        s.TokenWord = t.TokenForm;
+        s.bmf = t.bmf;
+    }
+    return t.found;
 }
 
 } // namespace lesson

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+struct Form1State;
+
 // Field 0 of a sentence record is a piece list: it begins with "^" and every piece is
 // followed by "^". Word pieces are word tokens of seven "$"-separated subfields:
 // word $ dictionary form $ new-word mark ("◆" or empty) $ $ $ $. Pieces between words
@@ -60,6 +62,10 @@ struct WordTokenResult
 
 // Piece TokenNumber (from 1) of the record.
 WordTokenResult GetWordToken(QStringView record, qsizetype TokenNumber);
+
+// GetWordToken into the state: TokenIndex := k and, when piece k is a word token, TokenWord
+// and bmf from it. False when it is none.
+bool takeWordToken(Form1State &s, QStringView record, int k);
 
 // Marks the word token whose opening "^" is at TokenStart (1-based) as a new word: "◆"
 // right after the second "$" of the token. Unchanged (and *changed false) when there is

@@ -421,15 +421,7 @@ void WordBrowse::RecordWordLabel_MouseUp(int k, bool rightButton)
     const QString caption = c().caption(element(u"RecordWordLabel", k)).toLower();
     if (caption.isEmpty() || caption.at(0) < u'a' || caption.at(0) > u'z')
         return;
-    const auto token = [&] {
-        m_s.TokenIndex = k;
-        const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), k);
-        if (t.found) {
-            m_s.TokenWord = t.TokenForm;
-            m_s.bmf = t.bmf;
-        }
-        return t.found;
-    };
+    const auto token = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), k); };
     if (!token())
         return;
     if (rightButton) {

@@ -602,15 +602,7 @@ void Words::SenTipLabel_Click(int i)
     m_s.SenCurrentWord = i;
     if (!newwords::isLetterWord(m_ports.lesson->senWordText(i)))
         return;
-    const auto parse = [&] {
-        m_s.TokenIndex = i;
-        const lesson::WordTokenResult t = lesson::GetWordToken(m_ports.lesson->currentRecord(), i);
-        if (t.found) {
-            m_s.TokenWord = t.TokenForm;
-            m_s.bmf = t.bmf;
-        }
-        return t.found;
-    };
+    const auto parse = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), i); };
     if (!parse())
         return;
     m_ports.notebook->SetAllKeySen();
