@@ -527,12 +527,17 @@ void LessonSession::SenBegainCommand_MouseHover()
     emit controlsChanged();
 }
 
-void LessonSession::SenModePicture_MouseMove()
+void LessonSession::hideEndTip()
 {
     if (m_controls.isVisible(QStringLiteral("Picture7(17)")) && !m_tipTimer->isEnabled()) {
         m_controls.setVisible(QStringLiteral("Picture7(17)"), false);
         emit controlsChanged();
     }
+}
+
+void LessonSession::SenModePicture_MouseMove()
+{
+    hideEndTip();
     if (!m_state.WordEditMode)
         m_ports.modes->startTimer25(26);
 }
