@@ -36,6 +36,7 @@
 #include "words/form4.h"
 #include "words/wordpage.h"
 #include "words/words.h"
+#include "modes/listening/listening.h"
 
 #include <QApplication>
 #include <cmath>
@@ -137,6 +138,7 @@ Form1::Form1(const QString &programRoot, Form1Devices devices, QWidget *parent)
     m_ports.speech = m_wiring;
     createModes(devices.clock);
     createDictation(devices.clock);
+    createListening();
     createWordPage();
     createHintPages();
     createDictionary();
@@ -180,7 +182,6 @@ void Form1::fillNullPorts(ManualClock *clock)
     m_ports.words = m_words.get();
     m_hints = std::make_unique<Hints>(m_state, m_ports, [this]() -> Controls & { return m_modes->controls(); }, clock);
     m_ports.hints = m_hints.get();
-    m_ports.listening = &m_nullListening;
     m_ports.video = &m_nullVideo;
     m_ports.notebook = &m_nullNotebook;
     m_ports.progress = &m_nullProgress;
@@ -423,6 +424,7 @@ Form2 *Form1::ensureForm2()
         connectWordMenus();
         if (m_dictation)
             connect(m_form2, &Form2::itemChosen, m_dictation, &Dictation::menuChosen);
+        connectListeningMenus();
         connectHintMenus();
     }
     return m_form2;

@@ -27,6 +27,8 @@ class Form18;
 class WordPage;
 class WordTable;
 class Words;
+class Listening;
+class ListeningPages;
 class Hints;
 class Dictionary;
 class Dictation;
@@ -117,6 +119,9 @@ public:
 
     // The full-text and recall pages.
     fulltext::TextPages *textPages() const { return m_textPages; }
+    // The listen-and-identify and word-ordering pages.
+    Listening *listening() const { return m_listening.get(); }
+    ListeningPages *listeningPages() const { return m_listeningPages; }
     // The word card: lookup, layout, menu, editing and online lookup.
     Dictionary *dictionary() const { return m_dictionary; }
     // The dictation tab and its word-by-word page.
@@ -155,6 +160,8 @@ private:
     void connectDictionaryMenus();
     void createWordList(ManualClock *clock);
     void connectWordMenus();
+    void createListening();
+    void connectListeningMenus();
 
     Form1State m_state;
     AppHub m_hub;
@@ -162,7 +169,6 @@ private:
     Ports m_ports;
     MenusEntry m_menusEntry;
     std::unique_ptr<Hints> m_hints;
-    NullListening m_nullListening;
     NullVideo m_nullVideo;
     NullNotebook m_nullNotebook;
     NullProgress m_nullProgress;
@@ -188,6 +194,9 @@ private:
     std::unique_ptr<InterfaceSound> m_interfaceSound;
     std::unique_ptr<WordTable> m_wordTable;
     std::unique_ptr<Words> m_words;
+    std::unique_ptr<Listening> m_listening;
+    ListeningPages *m_listeningPages = nullptr;
+    bool m_listeningMenusConnected = false;
     QPointer<Form2> m_form2;
     QPointer<Form18> m_form18;
     QPointer<WordPage> m_wordPage;

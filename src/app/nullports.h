@@ -4,7 +4,6 @@
 // a call reaches nobody, a question is answered "no" or empty, so nothing is faked. A subsystem
 // that lands implements its port and its null class goes.
 
-#include "modes/listening/listeningport.h"
 #include "video/videoport.h"
 #include "notebook/notebookport.h"
 #include "progress/progressport.h"
@@ -12,22 +11,6 @@
 #include "authoring/editorsport.h"
 #include "download/downloadport.h"
 #include "tutorials/tutorialsport.h"
-
-class NullListening final : public ListeningPort
-{
-public:
-    void ClickModeRest() override {}
-    void ClickText() override {}
-    void SetClickLabel() override {}
-    void ShowClickSet() override {}
-    void RestOrder() override {}
-    void SetOrderWidth() override {}
-    void OrderPointNext() override {}
-    void OrderPointBack() override {}
-    void OrderRes() override {}
-    void OrderSenRes() override {}
-    void ClearToOrder() override {}
-};
 
 class NullVideo final : public VideoPort
 {
@@ -79,6 +62,7 @@ public:
     void showForm11() override {}
     void showForm23() override {}
     void showForm25() override {}
+    void Form25Command2_Click() override {}
 };
 
 class NullAuthoring final : public AuthoringPort

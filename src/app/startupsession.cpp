@@ -329,14 +329,17 @@ void StartupSequence::GetTime()
     check("ReadAfterWrite", -1, !(s.TM34 == u"0"));
     s.SenStudySum = values::numberFromText(s.TM35.toText());
     s.WordStudySum = values::numberFromText(s.TM36.toText());
-    const qint64 cue = values::roundHalfEven(values::numberFromText(s.TM37.toText()));
-    if (cue < 0 || cue > 6)
-        return;
-    check("CueReadInt", int(cue), true);
-    const int lens[] = {300, 500, 800, 1000, 2000, 3000, 5000};
+    // A repeat-pause slot that names none of the seven items (empty, out of range, not a
+    // whole number) is the first item, 0.3 s: the check and the pause agree.
+    bool knownPause = false;
     for (int i = 0; i <= 6; ++i)
-        if (s.TM37 == QString::number(i))
-            s.WordSoundLen = lens[i];
+        knownPause = knownPause || s.TM37 == QString::number(i);
+    if (!knownPause)
+        s.TM37 = QStringLiteral("0");
+    const int cue = int(s.TM37.toInt());
+    check("CueReadInt", cue, true);
+    const int lens[] = {300, 500, 800, 1000, 2000, 3000, 5000};
+    s.WordSoundLen = lens[cue];
     if (s.TM42 == u"0")
         s.TM42 = QStringLiteral("10");
     s.WordPassNum = values::numberFromText(s.TM42.toText());

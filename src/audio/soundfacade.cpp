@@ -411,7 +411,7 @@ void SoundSystem::onWordPlayerState(MediaPlayer::State s)
     const int m = mode();
     if (m == 8 && m_s.ClickWordRead) {
         Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
-        if (m_c.cueWordPlay)
+        if (m_ports.menus->checked(u"CueWordPlay"))
             Timer25_29.setEnabled(true);
     }
     if (m == 6)
@@ -436,7 +436,7 @@ void SoundSystem::onMciWordDone()
     m_ports.progress->WordStudyAdd();
     if (m == 8 && m_s.ClickWordRead) {
         Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
-        if (m_c.cueWordPlay)
+        if (m_ports.menus->checked(u"CueWordPlay"))
             Timer25_29.setEnabled(true);
     }
 }
@@ -480,7 +480,7 @@ void SoundSystem::spokenWordDone()
     }
     if (m == 8 && m_s.ClickWordRead) {
         Timer25_29.setInterval(int(m_s.WordSoundLen.toNumber()));
-        if (m_c.cueWordPlay)
+        if (m_ports.menus->checked(u"CueWordPlay"))
             Timer25_29.setEnabled(true);
     }
     m_ports.progress->WordStudyAdd();

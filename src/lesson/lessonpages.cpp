@@ -38,7 +38,6 @@ void LessonPages::bkw()
 void LessonPages::LoadData() { m_session->LoadData(); }
 bool LessonPages::TreeToNum() { return m_session->TreeToNum(); }
 bool LessonPages::SaveData() { return m_session->SaveData(); }
-QString LessonPages::lessonTitle() const { return m_session->controls().caption(QStringLiteral("Label1(7)")); }
 void LessonPages::msx() { m_session->msx(); }
 void LessonPages::IntoNextLesson() { m_session->IntoNextLesson(); }
 void LessonPages::IntoBackLesson() { m_session->IntoBackLesson(); }
@@ -67,6 +66,9 @@ void LessonPages::SenFrist() { m_session->SenFrist(); }
 void LessonPages::SenNextCommand_Click() { m_session->SenNextCommand_Click(); }
 void LessonPages::SenBackCommand_Click() { m_session->SenBackCommand_Click(); }
 void LessonPages::SenBegainCommand_Click() { m_session->SenBegainCommand_Click(); }
+void LessonPages::SetFristCue() { m_session->SetFristCue(); }
+void LessonPages::SenBegainCommand_MouseHover() { m_session->SenBegainCommand_MouseHover(); }
+void LessonPages::hideEndTip() { m_session->hideEndTip(); }
 void LessonPages::CommandCaption() { m_session->CommandCaption(); }
 void LessonPages::SenStudyAdd() { m_session->SenStudyAdd(); }
 void LessonPages::showSentenceNote() { m_session->showSentenceNote(); }
@@ -75,6 +77,7 @@ void LessonPages::reflowSentenceWords() { m_page->ReflowSentenceWords(); }
 QString LessonPages::BasicLabel(int i) const { return m_session->BasicLabel(i); }
 void LessonPages::setBasicLabel(int i, const QString &record) { m_session->setBasicLabel(i, record); }
 int LessonPages::SenCountLabel() const { return m_session->SenCountLabel(); }
+QString LessonPages::lessonTitle() const { return m_session->lessonTitle(); }
 void LessonPages::setLabel2(const QStringList &records) { m_session->setLabel2(records); }
 QString LessonPages::currentRecord() const { return m_session->BasicLabel(int(m_state.f.toInt())); }
 void LessonPages::setCurrentRecord(const QString &record) { m_session->setBasicLabel(int(m_state.f.toInt()), record); }

@@ -41,6 +41,9 @@ public:
     void SenNextCommand_Click() override;
     void SenBackCommand_Click() override;
     void SenBegainCommand_Click() override;
+    void SetFristCue() override;
+    void SenBegainCommand_MouseHover() override;
+    void hideEndTip() override;
     void CommandCaption() override;
     void SenStudyAdd() override;
     void showSentenceNote() override;

@@ -31,6 +31,12 @@ public:
     virtual void SenNextCommand_Click() = 0;
     virtual void SenBackCommand_Click() = 0;
     virtual void SenBegainCommand_Click() = 0;
+    // The toast "当前已是第1句" for a second.
+    virtual void SetFristCue() = 0;
+    // The pointer over an end-of-lesson button: the return tip for 1.5 s.
+    virtual void SenBegainCommand_MouseHover() = 0;
+    // The return tip goes unless its 1.5 s have not passed.
+    virtual void hideEndTip() = 0;
     virtual void CommandCaption() = 0;
     virtual void SenStudyAdd() = 0;
     // The sentence page's note box with its "add a note" picture when the note is empty.
@@ -44,7 +50,7 @@ public:
     virtual QString BasicLabel(int i) const = 0;
     virtual void setBasicLabel(int i, const QString &record) = 0;
     virtual int SenCountLabel() const = 0;
-    // The open lesson's title as the course tree shows it (Label1(7)).
+    // The open lesson's title (Label1(13)), the key of its study-list entry.
     virtual QString lessonTitle() const = 0;
     // The whole-lesson snapshot that a save in the key-sentence view writes.
     virtual void setLabel2(const QStringList &records) = 0;

@@ -597,8 +597,8 @@ void LessonSession::loadStudyList()
 
     m_orderPassCount = int(values::numberFromText(list.field(title, StudyListFile::OrderingPasses)));
     m_state.OrderPassCount = m_orderPassCount; // saved as TM47
-    m_controls.setCaption(QStringLiteral("Label1(294)"),
-                          passCaption(m_orderPassCount, m_controls.isVisible(QStringLiteral("IconImage(59)"))));
+    // The ordering page knows whether the lesson is complete.
+    m_ports.listening->showOrderPass(m_orderPassCount);
     m_dictationPassCount = int(values::numberFromText(list.field(title, StudyListFile::DictationPasses)));
     m_controls.setCaption(QStringLiteral("Label1(296)"),
                           passCaption(m_dictationPassCount, m_controls.isVisible(QStringLiteral("IconImage(36)"))));

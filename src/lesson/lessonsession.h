@@ -117,6 +117,8 @@ public:
     QRgb newWordColour() const;
     // The sentence page's end-button hover tip.
     void SenBegainCommand_MouseHover();
+    // The return tip goes unless its own timer still runs.
+    void hideEndTip();
     // The pointer moves over the sentence page's background: the return tip goes unless its
     // own timer runs, and the word card goes 200 ms later unless it is held open.
     void SenModePicture_MouseMove();
@@ -146,6 +148,8 @@ public:
     void setLabel2(const QStringList &fullRecords) { m_label2 = fullRecords; }
 
     int SenCountLabel() const { return m_senCount; }
+    // The open lesson's title (Label1(13)).
+    QString lessonTitle() const;
     int WordCountLabel() const { return m_wordCount; }
     int WriteCountLabel() const { return m_writeCount; }
     int BookLessonCountLabel() const { return m_bookLessonCount; }
@@ -196,7 +200,6 @@ private:
 
     // LoadData and SaveData
     void loadStudyList();
-    QString lessonTitle() const;
 
     // LoadSentence stages
     void stageFirst();

@@ -178,6 +178,7 @@ void LessonSession::BuildSentenceWords()
     }
     m_words.SenWordCount = int(tokens.size());
     m_words.BlankWordCount = tiles;
+    m_state.WriteBlankCount = tiles; // SenBlankNum: the words to write, the hint charges' tier
     m_state.SenWordCount = int(tokens.size());
     m_ports.listening->ShowClickSet();
     m_ports.dictation->newSentence();
@@ -526,12 +527,17 @@ void LessonSession::SenBegainCommand_MouseHover()
     emit controlsChanged();
 }
 
-void LessonSession::SenModePicture_MouseMove()
+void LessonSession::hideEndTip()
 {
     if (m_controls.isVisible(QStringLiteral("Picture7(17)")) && !m_tipTimer->isEnabled()) {
         m_controls.setVisible(QStringLiteral("Picture7(17)"), false);
         emit controlsChanged();
     }
+}
+
+void LessonSession::SenModePicture_MouseMove()
+{
+    hideEndTip();
     if (!m_state.WordEditMode)
         m_ports.modes->startTimer25(26);
 }

@@ -209,7 +209,7 @@ void Form2::buildMenus()
     sep(m, QStringLiteral("CurrentClickMode"), 0);
     group(sub(m, QStringLiteral("CurrentClickMode"), 1, u"模式选择"), QStringLiteral("ClickModeNum"),
           texts({u"听单词读音点出单词和词义（鼠标悬停读词，点击显示单词，再点击显示词义）",
-                 u"根据句子读音、译文、词义等提示点出单词（单击显示单词，双击显示整句，左键单词提示）"}));
+                 u"根据句子读音、译文、词义等提示点出单词（单击显示单词，双击显示整句，右键单词提示）"}));
     cmd(m, QStringLiteral("ClickSetChinese"), -1, u"显示中文");
     check(m, QStringLiteral("CueWordPlay"), -1, u"循环复读单词");
     group(sub(m, QStringLiteral("SetReadInt"), -1, u"复读间隔"), QStringLiteral("CueReadInt"),

@@ -145,11 +145,12 @@ void LabelDispatch::passCounter(bool dictation)
     } else {
         sv.listening->RestOrder();
     }
-    s.StudyListText = m_ctx.controls.caption(u"RichTextBox4");
+    // The one copy of the book's study list, as the last save or count left it.
+    s.StudyListText = s.StudyListData;
     // The entry is found by its whole title at an entry boundary, as the lesson code finds
     // it: a title inside another lesson's title never gives that lesson's counts.
     const StudyListFile list(s.StudyListText.toText());
-    const QString title = m_ctx.controls.caption(u"Label1(13)");
+    const QString title = sv.lesson->lessonTitle();
     const QString field = list.field(title, dictation ? StudyListFile::DictationPasses : StudyListFile::OrderingPasses);
     const double passes = Variant(field).toNumber();
     if (dictation)

@@ -216,7 +216,9 @@ void ModeSwitch::entryBeforePanels(int m)
         const QRectF count = c.rect(u"Label1(157)");
         c.setLeft(u"Label1(158)", count.left() + count.width() + 30 * m_ctx.r());
         const int k = int(s.CurrentWriteIndex.toInt());
-        c.setRect(element(u"CurrentWordSenLine", k), c.rect(element(u"WriteWordLine", k)));
+        // The dictation page's line under word k, once that page has one.
+        if (const QRectF line = c.rect(element(u"WriteWordLine", k)); !line.isEmpty())
+            c.setRect(element(u"CurrentWordSenLine", k), line);
         break;
     }
     default:

@@ -17,4 +17,6 @@ public:
     virtual void showForm11() = 0;
     virtual void showForm23() = 0;
     virtual void showForm25() = 0;
+    // Form25's pass count: one more ordering pass of the open lesson in its study list.
+    virtual void Form25Command2_Click() = 0;
 };

@@ -188,7 +188,7 @@ TEST_F(SoundFixture, WordPlayerEndContinuesTheChains)
     s.ModeIndex = 8;
     s.ClickWordRead = true;
     s.WordSoundLen = 500;
-    sys->controls().cueWordPlay = true;
+    rec.truths << QStringLiteral("Form2.CueWordPlay"); // "循环复读单词" ticked
     sys->WindowsMediaPlayer2()->open(QStringLiteral("w.wav"));
     sys->WindowsMediaPlayer2()->play();
     sys->WordSoundStop();

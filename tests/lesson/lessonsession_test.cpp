@@ -242,7 +242,8 @@ TEST_F(LessonSessionTest, ResultsListAndCounters)
     EXPECT_EQ(m_session->controls().caption("Label1(27)"), "0 / 3");
     open(7);
     EXPECT_EQ(m_session->List3(), QStringList({q(u"☆B一"), q(u"★B二")}));
-    EXPECT_EQ(m_session->controls().caption("Label1(294)"), q(u"[第1遍]"));
+    // No ordering pass counted yet: the ordering page shows the pass label.
+    EXPECT_TRUE(m_rec.called("showOrderPass 0"));
 }
 
 TEST_F(LessonSessionTest, IntervalsMasksAndShowFlags)

@@ -54,8 +54,8 @@ TEST_F(DispatchTest, MoreLabelPausesThenShowsTheHelp)
 
 TEST_F(DispatchTest, PassCountersMatchTheWholeTitle)
 {
-    controls.setCaption(u"RichTextBox4", QStringLiteral("*Lesson 11#1#2#3##7#4####*Lesson 1#1#2#3##2######*"));
-    controls.setCaption(u"Label1(13)", QStringLiteral("Lesson 1"));
+    state.StudyListData = QStringLiteral("*Lesson 11#1#2#3##7#4####*Lesson 1#1#2#3##2######*");
+    lessonTitle = QStringLiteral("Lesson 1");
     state.ModeIndex = 4;
     labels.Label1_Click(297);
     EXPECT_EQ(controls.caption(u"Label1(296)"), QStringLiteral("[第1遍]"));
@@ -63,10 +63,10 @@ TEST_F(DispatchTest, PassCountersMatchTheWholeTitle)
                                   QStringLiteral("WriteToRest")}));
     labels.Label1_Click(295);
     EXPECT_EQ(controls.caption(u"Label1(294)"), QStringLiteral("[第3遍]"));
-    controls.setCaption(u"Label1(13)", QStringLiteral("Lesson 11"));
+    lessonTitle = QStringLiteral("Lesson 11");
     labels.Label1_Click(297);
     EXPECT_EQ(controls.caption(u"Label1(296)"), QStringLiteral("[第5遍]"));
-    controls.setCaption(u"Label1(13)", QStringLiteral("Missing"));
+    lessonTitle = QStringLiteral("Missing");
     labels.Label1_Click(297);
     EXPECT_EQ(controls.caption(u"Label1(296)"), QStringLiteral("[第1遍]"));
 }

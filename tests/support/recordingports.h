@@ -57,9 +57,9 @@ struct PortLog
     QString record;                                   // the current sentence's record
     QString clipboard;
     QString senEnglish, senChinese, wordCardWord;
+    QString lessonTitle; // the open lesson's title
     QStringList senWords; // the current sentence's words, word 1 first
     double lastSentenceEnd = 0;
-    QString lessonTitle;
     double rate = 1.0;
     std::optional<double> playerPosition;
     std::function<QString(int)> basicLabel;
@@ -120,12 +120,7 @@ public:
 
     void LoadData() override { r.call(QStringLiteral("LoadData")); }
     bool TreeToNum() override { r.call(QStringLiteral("TreeToNum")); return true; }
-    bool SaveData() override
-    {
-        r.call(QStringLiteral("SaveData"));
-        return true;
-    }
-    QString lessonTitle() const override { return r.lessonTitle; }
+    bool SaveData() override { r.call(QStringLiteral("SaveData")); return !r.holds(QStringLiteral("SaveFails")); }
     void msx() override { r.call(QStringLiteral("msx")); }
     void IntoNextLesson() override { r.call(QStringLiteral("IntoNextLesson")); }
     void IntoBackLesson() override { r.call(QStringLiteral("IntoBackLesson")); }
@@ -138,6 +133,9 @@ public:
     void SenNextCommand_Click() override { r.call(QStringLiteral("SenNextCommand_Click")); }
     void SenBackCommand_Click() override { r.call(QStringLiteral("SenBackCommand_Click")); }
     void SenBegainCommand_Click() override { r.call(QStringLiteral("SenBegainCommand_Click")); }
+    void SetFristCue() override { r.call(QStringLiteral("SetFristCue")); }
+    void SenBegainCommand_MouseHover() override { r.call(QStringLiteral("SenBegainCommand_MouseHover")); }
+    void hideEndTip() override { r.call(QStringLiteral("hideEndTip")); }
     void CommandCaption() override { r.call(QStringLiteral("CommandCaption")); }
     void SenStudyAdd() override { r.call(QStringLiteral("SenStudyAdd")); }
     void showSentenceNote() override { r.call(QStringLiteral("showSentenceNote")); }
@@ -146,6 +144,7 @@ public:
     QString BasicLabel(int i) const override { return r.basicLabel ? r.basicLabel(i) : QString(); }
     void setBasicLabel(int i, const QString &record) override { if (r.setBasicLabel) r.setBasicLabel(i, record); }
     int SenCountLabel() const override { return r.sentenceCount ? r.sentenceCount() : 0; }
+    QString lessonTitle() const override { return r.lessonTitle; }
     void setLabel2(const QStringList &records) override { r.label2 = records; if (r.label2Sink) r.label2Sink(records); }
     QString currentRecord() const override { return r.record; }
     void setCurrentRecord(const QString &record) override { r.record = record; }
@@ -443,15 +442,14 @@ public:
 
     void ClickModeRest() override { r.call(QStringLiteral("ClickModeRest")); }
     void ClickText() override { r.call(QStringLiteral("ClickText")); }
-    void SetClickLabel() override { r.call(QStringLiteral("SetClickLabel")); }
     void ShowClickSet() override { r.call(QStringLiteral("ShowClickSet")); }
     void RestOrder() override { r.call(QStringLiteral("RestOrder")); }
-    void SetOrderWidth() override { r.call(QStringLiteral("SetOrderWidth")); }
     void OrderPointNext() override { r.call(QStringLiteral("OrderPointNext")); }
     void OrderPointBack() override { r.call(QStringLiteral("OrderPointBack")); }
     void OrderRes() override { r.call(QStringLiteral("OrderRes")); }
     void OrderSenRes() override { r.call(QStringLiteral("OrderSenRes")); }
     void ClearToOrder() override { r.call(QStringLiteral("ClearToOrder")); }
+    void showOrderPass(double passes) override { r.call(QStringLiteral("showOrderPass %1").arg(passes)); }
 
 private:
     PortLog &r;
@@ -519,6 +517,7 @@ public:
     void showForm11() override { r.call(QStringLiteral("show Form11")); }
     void showForm23() override { r.call(QStringLiteral("show Form23")); }
     void showForm25() override { r.call(QStringLiteral("show Form25")); }
+    void Form25Command2_Click() override { r.call(QStringLiteral("Form25.Command2_Click")); }
 
 private:
     PortLog &r;

@@ -174,8 +174,8 @@ void Hints::CurrentWordWriteText_MouseUp(int button)
         if (c.isVisible(u"Picture7(0)")) {
             c.setCaption(Box, QString());
             m_s.FillLetterCount = 0;
-        } else {
-            m_ports.menus->popup(u"Form4.WordCueMenu", false);
+        } else if (look.popupHintMenu) {
+            look.popupHintMenu(u"CurrentWordWriteText");
         }
         m_ports.modes->SetFoc();
     }

@@ -335,8 +335,8 @@ void Hints::Command7_MouseUp(int index, int button)
         m_s.NextKeyMode = 3;
         if (button == 1)
             TextCueOrder();
-        else if (button == 2)
-            m_ports.menus->popup(u"Form4.WordCueMenu", false);
+        else if (button == 2 && look.popupHintMenu)
+            look.popupHintMenu(u"Command7(1)");
         break;
     case 2:
         c.setCaption(u"CurrentWordWriteText", QString());
@@ -367,4 +367,28 @@ void Hints::hintLine_Click()
     SetWordCommand();
     m_ports.modes->stopTimer25(26);
     m_s.WordEditMode = false;
+}
+
+void Hints::CurrentWordModePicture_MouseDown(int button)
+{
+    if (button == 1) {
+        m_ports.sound->VoicePause();
+    } else if (button == 2) {
+        c().hide(u"Picture7(59)");
+        m_ports.menus->popup(u"CurrentWordModeSet", false);
+    }
+    m_ports.modes->SetFoc();
+    m_ports.dictionary->hideWordCard();
+}
+
+void Hints::Command8_MouseDown(int button)
+{
+    if (button == 2 && !m_s.Option3)
+        m_ports.menus->popup(u"RightMenu", false);
+}
+
+void Hints::Command6_MouseMove()
+{
+    c().show(u"Picture7(17)");
+    m_ports.modes->startTimer25(7);
 }

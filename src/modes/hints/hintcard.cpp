@@ -161,7 +161,9 @@ void Hints::WriteCueOrder()
     Variant *ah[] = {&m_s.ah1, &m_s.ah2, &m_s.ah3, &m_s.ah4, &m_s.ah5};
     for (int slot = 1; slot <= 5; ++slot) {
         *ah[slot - 1] = order->ah[slot - 1];
-        c().setTop(row(slot), hints::RowTops[order->ah[slot - 1] - 1] * r());
+        const double top = hints::RowTops[order->ah[slot - 1] - 1] * r();
+        c().setTop(row(slot), top);
+        c().setTop(element(u"Image3", slot - 1), top); // the row's picture goes with it
     }
     m_ports.menus->setChecked(u"CueOrderNum", mode - 1, true);
     m_ports.menus->setChecked(u"BackOrderNum", mode - 1, true);

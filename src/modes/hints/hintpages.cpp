@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -30,8 +32,10 @@ HintPages::HintPages(QWidget *window, ControlMap &map, Hints &hints, Form1State 
     : QObject(parent), m_window(window), m_map(map), m_hints(hints), m_s(state)
 {
     m_page = m_map.find(u"CurrentWordModePicture");
-    if (m_page)
+    if (m_page) {
         buildFillPage();
+        m_page->installEventFilter(this);
+    }
     buildCard();
     m_hints.look.setFont = [this](QStringView control, const QString &family, double points, bool bold) {
         if (QWidget *w = m_map.find(control)) {
@@ -44,6 +48,22 @@ HintPages::HintPages(QWidget *window, ControlMap &map, Hints &hints, Form1State 
         }
     };
     m_hints.look.syncSentenceWords = [this] { syncSentenceWords(); };
+    m_hints.look.popupHintMenu = [this](QStringView under) {
+        if (!m_hintMenu) {
+            m_hintMenu = new QMenu(u"填空提示"_qs, m_window);
+            const char16_t *const items[] = {u"词义(F1)", u"字母(F2)", u"读词(F3)", u"音标(F4)", u"单词(F5)"};
+            for (int i = 0; i < 5; ++i) {
+                QAction *a = m_hintMenu->addAction(QString::fromUtf16(items[i]));
+                a->setObjectName(ControlMap::element(u"Form4.WordCueMenuSet", i));
+                connect(a, &QAction::triggered, this, [this, i] {
+                    m_s.pmk = i;
+                    m_hints.TextWordMenu();
+                });
+            }
+        }
+        QWidget *w = m_map.find(under);
+        m_hintMenu->popup(w ? w->mapToGlobal(QPoint(0, w->height() + px(30))) : QCursor::pos());
+    };
     m_hints.look.selectInBox = [this](int start, int length) {
         if (!m_box)
             return;
@@ -128,7 +148,11 @@ void HintPages::buildFillPage()
     label(page, u"Label1(59)"_qs, QString(), 0, -600)->hide();
     label(page, u"Label1(60)"_qs, u"A"_qs, 0, -600)->hide();
     label(page, u"Label1(49)"_qs, u"0 / 0"_qs, 8000, 6600);
-    label(page, u"Label1(48)"_qs, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"_qs, 300, 6600);
+    QLabel *keys = label(page, u"Label1(48)"_qs, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"_qs, 300, 6600);
+    QLabel *more = label(page, u"Label1(85)"_qs, u"更多"_qs, 0, 6600);
+    more->move(keys->geometry().right() + px(90), keys->y());
+    more->setStyleSheet(u"color:#1a5fb4;text-decoration:underline"_qs);
+    more->setCursor(Qt::PointingHandCursor);
     auto *toast = new QFrame(page);
     toast->setGeometry(px(3500), px(3200), px(2000), px(400));
     toast->setStyleSheet(u"QFrame{background:#333;color:white}"_qs);
@@ -166,6 +190,10 @@ void HintPages::buildFillPage()
             button->installEventFilter(this);
         if (name.startsWith(u"Command7("))
             button->setProperty(IndexProperty, name.mid(9, 1).toInt());
+        if (name == u"Command8" || name == u"Command6")
+            button->installEventFilter(this);
+        if (name == u"Command6")
+            button->setMouseTracking(true);
         if (name == u"Command9")
             m_command9 = button;
         else if (name.startsWith(u"Command7("))
@@ -310,7 +338,6 @@ void HintPages::syncSentenceWords()
         }
         l->setText(source->text());
         l->setFont(source->font());
-        l->setPalette(source->palette());
         l->setCursor(source->cursor());
         l->setGeometry(source->geometry());
         l->show();
@@ -350,6 +377,14 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
         }
         return QObject::eventFilter(watched, event);
     }
+    if (watched == m_page && type == QEvent::MouseButtonPress) {
+        m_hints.CurrentWordModePicture_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched->objectName() == u"Command8" && type == QEvent::MouseButtonPress)
+        m_hints.Command8_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
+    if (watched->objectName() == u"Command6" && type == QEvent::MouseMove)
+        m_hints.Command6_MouseMove();
     if (watched == m_command9) {
         if (type == QEvent::MouseButtonPress)
             m_hints.Command9_MouseDown();

@@ -9,6 +9,7 @@ class Hints;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QWidget;
 struct Form1State;
 
@@ -50,4 +51,5 @@ private:
     QList<QLabel *> m_slotLabels;     // the five slot labels
     QList<QWidget *> m_command7;      // Command7(0..4)
     QWidget *m_command9 = nullptr;
+    QMenu *m_hintMenu = nullptr; // Form4.WordCueMenu
 };

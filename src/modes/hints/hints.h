@@ -30,6 +30,8 @@ public:
         std::function<void()> syncSentenceWords;
         // Selects part of the fill-in box's text (start from 0); length 0 puts the caret there.
         std::function<void(int start, int length)> selectInBox;
+        // Pops up the hint menu "填空提示" under the control (its items call TextWordMenu).
+        std::function<void(QStringView under)> popupHintMenu;
     };
 
     Hints(Form1State &state, const Ports &ports, std::function<Controls &()> controls, ManualClock *clock = nullptr);
@@ -98,6 +100,12 @@ public:
     void Command9_MouseDown();
     // A word of the fill-in sentence released.
     void CurrentWordSenLabel_MouseUp(int k);
+    // A press on "读句": the right button offers the speed menu (default engine only).
+    void Command8_MouseDown(int button);
+    // The pointer over "下一课"/"首词": the end-of-lesson tip for 1.5 s.
+    void Command6_MouseMove();
+    // A press on the fill-in page's background (1 left, 2 right).
+    void CurrentWordModePicture_MouseDown(int button);
     // A hint line of the fill-in page clicked: the word card opens with the word.
     void hintLine_Click();
     // The button row Command7 (0 "读词", 1 "提示", 2 "删除", 3 and 4 look-alikes).

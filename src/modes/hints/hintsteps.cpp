@@ -361,6 +361,17 @@ void Hints::menuChosen(const QString &item, int index)
             closeSlot(slot);
         return;
     }
+    // "隐藏中文"/"显示中文" of the fill-in page: its handler turned GetChineseCheck over.
+    if (item == u"GetChinese") {
+        const bool shown = m_s.GetChineseCheck.toInt() != 0;
+        c.setVisible(u"Label1(118)", shown);
+        c.setVisible(u"Label1(119)", !shown);
+        return;
+    }
+    if (item == u"SetTheWord" && index == 2) {
+        m_ports.words->WordHelp();
+        return;
+    }
     // The fill-in page's hint options.
     const QString fillLine = u"CurrentWordTextLabel(%1)"_qs;
     const bool on = menu.checked(item);

@@ -539,6 +539,15 @@ TEST_F(HintsRig, TheCardWidensToFitAndStandsUnderItsWordInsideTheWindow)
         hints.SetClickLabel();
         EXPECT_EQ(controls.rect(u"WordCuePicture"), before) << stale;
         EXPECT_FALSE(called(u"FindCurrentWord"_qs)) << stale;
+        // A direct hint for a blank word outside the sentence gives nothing and costs nothing.
+        state.ModeIndex = 4;
+        state.WriteTestMode = 1;
+        state.WriteWordIndex = stale;
+        controls.setCaption(u"SenFractionLabel", u"100"_qs);
+        hints.CueChineseLabelF1();
+        hints.CueChineseClick();
+        EXPECT_EQ(controls.caption(u"CueChineseLabel"), u"(F1)"_qs) << stale;
+        EXPECT_EQ(controls.caption(u"SenFractionLabel"), u"100"_qs) << stale;
     }
 }
 
@@ -587,5 +596,56 @@ TEST_F(HintsRig, AutomaticHintsComeTenMillisecondsLaterInPracticeOnly)
         EXPECT_FALSE(called(u"ReadWord"_qs));
         EXPECT_EQ(controls.isVisible(u"WordCuePicture"), !test);
         EXPECT_EQ(controls.caption(u"SenFractionLabel"), QString()); // nothing charged
+    }
+}
+
+TEST_F(HintsRig, ReadSentencePlaysWhateverTheOptionAndItsRightPressOffersTheSpeedMenu)
+{
+    controls.show(u"CurrentWordWriteText");
+    hints.Command8_Click();
+    // The option is turned on for the play and off again.
+    const qsizetype on = calls.indexOf(u"check Form2.ReadWordSen=1"_qs);
+    const qsizetype play = calls.indexOf(u"SenPlayCommand_Click"_qs);
+    const qsizetype off = calls.indexOf(u"check Form2.ReadWordSen=0"_qs);
+    EXPECT_TRUE(on >= 0 && on < play && play < off) << calls.join(u", "_qs).toStdString();
+    EXPECT_TRUE(state.NoteReadSen);
+    EXPECT_TRUE(state.PickReadSen);
+    EXPECT_TRUE(called(u"SetFoc"_qs));
+    for (bool backup : {false, true}) {
+        calls.clear();
+        state.Option3 = backup;
+        hints.Command8_MouseDown(2);
+        EXPECT_EQ(called(u"popup Form2.RightMenu"_qs), !backup);
+    }
+}
+
+TEST_F(HintsRig, TheFillInOptionsChangeTheHintLinesAndTheChineseLine)
+{
+    card(u"apple"_qs, u"苹果"_qs, u"'æpl"_qs);
+    open({sentence({u"An"_qs, u"apple*"_qs})});
+    hints.GetWord();
+    struct Case
+    {
+        const char *item;
+        int line;
+        QString on;
+    };
+    for (const Case &c : {Case{"CurrentWordChinese", 1, u"苹果  "_qs}, Case{"CurrentWordFrist", 3, u"a   "_qs},
+                          Case{"CurrentWordPron", 2, u"'æpl   "_qs}, Case{"CurrentWordEnglish", 0, u"apple  "_qs}}) {
+        const QString line = element(u"CurrentWordTextLabel", c.line);
+        menuOn(c.item);
+        hints.menuChosen(QString::fromLatin1(c.item), -1);
+        EXPECT_EQ(controls.caption(line), c.on) << c.item;
+        truths.removeAll(QStringLiteral("Form2.") + QLatin1String(c.item));
+        hints.menuChosen(QString::fromLatin1(c.item), -1);
+        EXPECT_EQ(controls.caption(line), QString()) << c.item;
+        EXPECT_EQ(controls.rect(line).width(), 15) << c.item;
+    }
+    EXPECT_EQ(state.wnp.toInt(), 1); // "提示字母" leaves one letter counted either way
+    for (int check : {0, 1}) {
+        state.GetChineseCheck = check;
+        hints.menuChosen(u"GetChinese"_qs, -1);
+        EXPECT_EQ(controls.isVisible(u"Label1(118)"), check == 1);
+        EXPECT_EQ(controls.isVisible(u"Label1(119)"), check == 0);
     }
 }

@@ -166,9 +166,19 @@ TEST_F(HintsFlow, TheFillInPageBlanksTheNewWordAndMovesFromNewWordToNewWord)
 {
     enterFillPage();
     ASSERT_TRUE(shown(u"CurrentWordModePicture"_qs));
+    // The sentence's Chinese line stands under it, or its cover when Chinese is hidden.
+    EXPECT_EQ(shown(u"Label1(118)"_qs), s().GetChineseCheck.toInt() != 0);
+    EXPECT_EQ(text(u"Label1(118)"_qs), text(u"SenChineseLabel"_qs));
+    // A click swaps the line and its cover.
+    const bool chinese = shown(u"Label1(118)"_qs);
+    QTest::mouseClick(control(chinese ? u"Label1(118)"_qs : u"Label1(119)"_qs), Qt::LeftButton);
+    EXPECT_EQ(shown(u"Label1(118)"_qs), !chinese);
+    EXPECT_EQ(shown(u"Label1(119)"_qs), chinese);
     const int k = m_marked[0].second;
     EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", k)));
     EXPECT_TRUE(shown(ControlMap::element(u"CurrentWordSenLine", k)));
+    EXPECT_EQ(control(ControlMap::element(u"CurrentWordSenLine", k))->width(),
+              control(ControlMap::element(u"SenWordLabel", k))->width()); // the gap's line
     ASSERT_TRUE(box());
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->geometry().topLeft(), control(ControlMap::element(u"SenWordLabel", k))->geometry().topLeft());
@@ -263,6 +273,13 @@ TEST_F(HintsFlow, TheHintCardOpensItsSlotsInTheChosenOrderWidensAndStandsUnderTh
         EXPECT_NEAR(card->y(), w->y() + w->height() + 1045 / 15, 2);
         EXPECT_EQ(slotText(5), text(u"WordPictureForm.WordEnglishTextLabel"_qs));
     }
+    if (const QString shots = qEnvironmentVariable("TALVENOR_SHOTS"); !shots.isEmpty())
+        m_form->grab().save(shots + u"/hintcard.png"_qs);
+    // Another sentence hides the card and closes its slots.
+    ports().lesson->SenNextCommand_Click();
+    EXPECT_FALSE(control(u"WordCuePicture"_qs)->isVisible());
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(slotText(slot), QStringLiteral("(F%1)").arg(slot));
 }
 
 TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
@@ -274,6 +291,7 @@ TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
     Controls &c = m_form->modes()->controls();
     c.setCaption(u"SenFractionLabel", u"100"_qs);
     const int blanks = int(wordPieces(1).size());
+    EXPECT_EQ(s().WriteBlankCount.toInt(), blanks); // the keys' charges read the same tier
     const int partial = blanks <= 5 ? 3 : blanks <= 10 ? 2 : 1;
     const int whole = blanks <= 5 ? 15 : blanks <= 10 ? 10 : 5;
     ports().hints->CueChineseClick();
@@ -302,4 +320,34 @@ TEST_F(HintsFlow, HintsCostPointsInTestModeAndAutomaticHintsComeInPractice)
     EXPECT_EQ(slotText(5), u"(F5)"_qs);
     EXPECT_TRUE(control(u"WordCuePicture"_qs)->isVisible());
     EXPECT_EQ(c.caption(u"SenFractionLabel").toInt(), 100 - 2 * partial - whole); // nothing more charged
+}
+
+// A settings file that holds no hint order (field 62 blank) starts with the first order, so
+// the ordered hint opens the meaning first.
+TEST(HintsStart, ABlankHintOrderInTheSettingsStartsWithTheFirstOrder)
+{
+    testenv::TempProgramFolder home;
+    ASSERT_TRUE(testenv::fillFromInstallData(home));
+    ASSERT_TRUE(testenv::setSettingsField(home, 62, QString()));
+    ManualClock clock;
+    QStringList log;
+    std::unique_ptr<Form1> form = testenv::startProgram(home, testenv::fakeDevices(clock, log));
+    Form1State &s = form->state();
+    EXPECT_EQ(s.CueOrderMode.toInt(), 1);
+    EXPECT_EQ(s.ah1.toInt(), 1);
+    EXPECT_EQ(s.ah5.toInt(), 5);
+    EXPECT_TRUE(form->form2()->item(u"CueOrderNum"_qs, 0)->isChecked());
+    s.ModeIndex = 8;
+    form->ports().hints->resetCard();
+    s.CueWordIndex = 1;
+    s.CueStep = 0;
+    form->ports().hints->SetClickLabel();
+    auto *meaning = qobject_cast<QLabel *>(form->windowFrame()->controls().find(u"CueChineseLabel"));
+    ASSERT_TRUE(meaning);
+    EXPECT_NE(meaning->text(), u"(F1)"_qs);
+    // The order is saved as it is used.
+    form->SetDat();
+    const QStringList fields = RichText::load(home.file(u"SETTING/SetFile.dat"_qs)).text.split(u'/');
+    ASSERT_GT(fields.size(), 62);
+    EXPECT_EQ(fields[61], u"1"_qs);
 }
