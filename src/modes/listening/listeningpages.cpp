@@ -19,6 +19,21 @@
 
 namespace {
 
+// The layout gives the ordering page's Chinese line the sentence page's width, measured
+// before that page has taken the new sentence: a line never ends up narrower than its text.
+class TextWidthKeeper final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            if (auto *l = qobject_cast<QLabel *>(watched); l && !l->wordWrap() && l->width() < l->sizeHint().width())
+                l->resize(l->sizeHint().width(), l->height());
+        return false;
+    }
+};
+
 // Twips of the design, at 15 twips per pixel.
 constexpr int px(double twips) { return int(twips / 15); }
 
@@ -306,8 +321,11 @@ void ListeningPages::buildOrderPage()
     setFore(mask, QColor(128, 128, 128));
     mask->move(px(405), px(2400));
     mask->hide();
-    for (QLabel *l : {chinese, mask})
+    auto *keepWidth = new TextWidthKeeper(this);
+    for (QLabel *l : {chinese, mask}) {
         l->removeEventFilter(this); // their clicks are the window's Label1 handler's
+        l->installEventFilter(keepWidth);
+    }
 
     buildResultsPanel();
 
