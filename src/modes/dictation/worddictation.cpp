@@ -2,7 +2,6 @@
 // typing check, the next blank word, the fills, delete and redo, the button row and the
 // page's clicks.
 #include "modes/dictation/dictation.h"
-
 #include "modes/dictation/dictationrules.h"
 
 #include "core/vbtimer.h"
@@ -10,6 +9,8 @@
 #include "modes/controls.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+
+#include <algorithm>
 
 using dictation::labelNumber;
 using dictation::numberText;
@@ -370,7 +371,10 @@ void Dictation::WordCheck()
 {
     Controls &c = this->c();
     const QString t = c.caption(Box);
-    const int i = dictation::firstWrongPosition(t, currentForm());
+    // The wrong part begins after the longest right start, whether the learner writes the word
+    // as it stands ("ar" of "are") or its dictionary form ("b" of "be").
+    const int i = std::max(dictation::firstWrongPosition(t, currentForm()),
+                           dictation::firstWrongPosition(t, wordText(wordIndex())));
     if (m_page.selectInBox)
         m_page.selectInBox(i - 1, int(t.size()) - i + 1);
     c.setCaption(u"WrongCountLabel", numberText(labelNumber(c.caption(u"WrongCountLabel")) + 1));

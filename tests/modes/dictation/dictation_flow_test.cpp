@@ -759,3 +759,22 @@ TEST_F(DictationFlow, TheWrongSpellingTipStandsUnderTheChineseForTheFirstThreeWr
 }
 
 } // namespace
+
+// The wrong part of a word whose dictionary form differs starts after the longest right start:
+// "arx" for "are" (form "be") selects "x", "bex" selects "x" too.
+TEST_F(DictationFlow, TheWrongPartFollowsTheWordOrItsDictionaryForm)
+{
+    QString are = record({"They", " ", "are", "."}, QStringLiteral("他们是。"), QStringLiteral("0.5#2"));
+    are.replace(QStringLiteral("^are$are$"), QStringLiteral("^are$be$"));
+    writeLesson(1, {are});
+    start(0);
+    type(QStringLiteral("they "));
+    for (const auto &[typed, wrong] : {std::pair{"arx", "x"}, std::pair{"bex", "x"}, std::pair{"xyz", "xyz"}}) {
+        box()->clear();
+        type(QString::fromLatin1(typed));
+        EXPECT_EQ(box()->selectedText(), QString::fromLatin1(wrong)) << typed;
+    }
+    box()->clear();
+    type(QStringLiteral("be "));
+    EXPECT_TRUE(shown(u"Picture7(5)")); // the dictionary form is accepted
+}
