@@ -10,6 +10,7 @@
 #include "state/allports.h"
 #include "state/form1state.h"
 #include "window/twips.h"
+#include "words/sentencewordmarks.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -697,14 +698,7 @@ void Dictionary::SenWordLabel_MouseDown(int k, Qt::MouseButton button)
     if (word) {
         const auto token = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), k); };
         if (token()) {
-            if (button == Qt::RightButton) {
-                m_s.CurrentWriteIndex = k;
-                m_ports.words->SetSenKeyWord();
-            } else {
-                m_ports.notebook->SetAllKeySen();
-                if (m_s.CurrentBook != QStringLiteral("我的笔记本") && m_s.ShiftHeld)
-                    m_ports.notebook->SetNote();
-            }
+            words::sentenceWordMarks(m_s, m_ports, k, button == Qt::RightButton);
             m_s.UserWordIndex = k;
             m_ports.hints->GetWord();
             m_s.CurrentWriteIndex = k;

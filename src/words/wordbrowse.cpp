@@ -4,6 +4,7 @@
 #include "modes/controls.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+#include "words/sentencewordmarks.h"
 
 #include <algorithm>
 
@@ -424,14 +425,7 @@ void WordBrowse::RecordWordLabel_MouseUp(int k, bool rightButton)
     const auto token = [&] { return lesson::takeWordToken(m_s, m_ports.lesson->currentRecord(), k); };
     if (!token())
         return;
-    if (rightButton) {
-        m_s.CurrentWriteIndex = k;
-        m_ports.words->SetSenKeyWord();
-    } else {
-        m_ports.notebook->SetAllKeySen();
-        if (m_s.CurrentBook != QStringLiteral("我的笔记本") && m_s.ShiftHeld)
-            m_ports.notebook->SetNote();
-    }
+    words::sentenceWordMarks(m_s, m_ports, k, rightButton);
     m_s.UserWordIndex = k;
     m_ports.hints->GetWord();
     if (!token())

@@ -11,6 +11,7 @@
 #include "modes/fulltext/textpages.h"
 #include "modes/fulltext/textpagewidgets.h"
 #include "platform/richtextstore.h"
+#include "boxwatcher.h"
 #include "programrig.h"
 #include "state/allports.h"
 #include "window/controlmap.h"
@@ -56,25 +57,7 @@ const char *const S1[] = {"Good|good", " ", "morning|morning", ",", " ", "Tom|to
 const char *const S2[] = {"Please|please", " ", "look after|look after", " ", "the|the", " ", "dog|dog", "."};
 const char *const S3[] = {"The|the", " ", "dog|dog", " ", "likes|like", " ", "the|the", " ", "morning|morning", "."};
 
-// Notes every message box as it shows and closes it (menus that pop up are closed too).
-struct BoxWatcher final : QObject
-{
-    QStringList texts;
-    BoxWatcher() { qApp->installEventFilter(this); }
-    ~BoxWatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                texts << box->text();
-                QTimer::singleShot(0, box, [box] { box->accept(); });
-            } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
-                QTimer::singleShot(0, menu, [menu] { menu->close(); });
-            }
-        }
-        return false;
-    }
-};
+using testenv::BoxWatcher;
 
 class NewWordsFlow : public ::testing::Test
 {

@@ -9,6 +9,7 @@
 #include "modes/controls.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+#include "words/sentencewordmarks.h"
 
 #include <algorithm>
 
@@ -809,14 +810,7 @@ void Dictation::WriteWordLabel_MouseUp(int k, Qt::MouseButton button)
     m_ports.dictionary->hideWordCard();
     if (isWordToWrite(k) && !c.isVisible(line(k))) {
         lookUpWord(k);
-        if (button == Qt::RightButton) {
-            m_s.CurrentWriteIndex = k;
-            m_ports.words->SetSenKeyWord();
-        } else {
-            m_ports.notebook->SetAllKeySen();
-            if (m_s.CurrentBook != QStringLiteral("我的笔记本") && m_s.ShiftHeld)
-                m_ports.notebook->SetNote();
-        }
+        words::sentenceWordMarks(m_s, m_ports, k, button == Qt::RightButton);
         m_s.UserWordIndex = k;
         m_ports.hints->GetWord();
         lookUpWord(k);

@@ -13,6 +13,7 @@
 #include "modes/fulltext/textpages.h"
 #include "modes/modeshost.h"
 #include "platform/richtextstore.h"
+#include "boxwatcher.h"
 #include "programrig.h"
 #include "state/allports.h"
 #include "window/controlmap.h"
@@ -31,25 +32,7 @@
 
 namespace {
 
-// Notes every message box as it shows and closes it; menus that pop up are closed too.
-struct BoxWatcher final : QObject
-{
-    QStringList texts;
-    BoxWatcher() { qApp->installEventFilter(this); }
-    ~BoxWatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                texts << box->text();
-                QTimer::singleShot(0, box, [box] { box->accept(); });
-            } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
-                QTimer::singleShot(0, menu, [menu] { menu->close(); });
-            }
-        }
-        return false;
-    }
-};
+using testenv::BoxWatcher;
 
 // Settings slot TMk is settings field 110 + k (k < 54).
 constexpr int slotField(int k) { return 110 + k; }

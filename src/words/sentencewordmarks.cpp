@@ -1,0 +1,20 @@
+#include "words/sentencewordmarks.h"
+
+#include "state/allports.h"
+#include "state/form1state.h"
+
+namespace words {
+
+void sentenceWordMarks(Form1State &s, const Ports &ports, int k, bool rightButton)
+{
+    if (rightButton) {
+        s.CurrentWriteIndex = k;
+        ports.words->SetSenKeyWord();
+        return;
+    }
+    ports.notebook->SetAllKeySen();
+    if (s.CurrentBook != QStringLiteral("我的笔记本") && s.ShiftHeld)
+        ports.notebook->SetNote();
+}
+
+} // namespace words
