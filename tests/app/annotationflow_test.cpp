@@ -58,7 +58,15 @@ protected:
         QPlainTextEdit *box = page(form).SenNoteText();
         box->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
+        if (!box->hasFocus()) {
+            // A busy machine can leave the offscreen window inactive for a moment after a
+            // sentence change; the learner's click in the box activates it.
+            form.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            box->setFocus();
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(box->hasFocus()) << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "no active window");
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, text);
     }
