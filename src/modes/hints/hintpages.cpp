@@ -363,6 +363,10 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
 {
     const QVariant index = watched->property(IndexProperty);
     const auto type = event->type();
+    // A switched-off button answers no press or release (the filter sees them all the same).
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType()
+        && !static_cast<QWidget *>(watched)->isEnabled())
+        return QObject::eventFilter(watched, event);
     if (watched == m_box) {
         if (type == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);

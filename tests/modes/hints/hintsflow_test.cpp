@@ -566,4 +566,10 @@ TEST_F(HintsFlow, TheFirstWordLinkAndTheWordStepsStayPutWithoutAWordToGoTo)
     EXPECT_EQ(s().CurrentWriteIndex.toInt(), word);
     EXPECT_EQ(text(u"Label1(49)"_qs), u"0 / 0"_qs);
     EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", word)));
+    // The look-alike "上一词" is switched off: a click on it says nothing.
+    QWidget *back = control(u"Command7(3)"_qs);
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_FALSE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_FALSE(shown(u"Picture7(28)"_qs));
 }
