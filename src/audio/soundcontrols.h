@@ -66,7 +66,6 @@ struct SoundControls
 
     // Single items read by the loop.
     bool autoNextLesson = true;   // Form2.AutoNextLesson and Form2.htm(1)
-    bool readWordSen = false;     // Form2.ReadWordSen "读词后朗读句子"
     bool fullScreen = false;      // Form2.AllScreen reads "退出全屏"
 
     bool allSpeedNormal() const { return speedChecked[AllSpeedSet] == 0; }

@@ -262,7 +262,9 @@ void SoundSystem::VoicePlay()
             }
             m_form7->load();
             const int m = mode();
-            const bool speak = m == 9 ? (m_c.readWordSen && m_s.PickReadSen) : m == 6 ? m_s.PickReadSen : true;
+            const bool speak = m == 9   ? (m_ports.menus->checked(u"ReadWordSen") && m_s.PickReadSen)
+                               : m == 6 ? m_s.PickReadSen
+                                        : true;
             if (speak)
                 m_form7->Command2_Click();
         }
@@ -416,7 +418,7 @@ void SoundSystem::onWordPlayerState(MediaPlayer::State s)
     }
     if (m == 6)
         Timer25_11.setEnabled(true);
-    if (m == 9 && m_c.readWordSen) {
+    if (m == 9 && m_ports.menus->checked(u"ReadWordSen")) {
         m_s.NoteReadSen = true;
         SenPlayCommand_Click();
     }
@@ -429,7 +431,7 @@ void SoundSystem::onMciWordDone()
     const int m = mode();
     if (m == 6)
         Timer25_11.setEnabled(true);
-    if (m == 9 && m_c.readWordSen) {
+    if (m == 9 && m_ports.menus->checked(u"ReadWordSen")) {
         m_s.NoteReadSen = true;
         SenPlayCommand_Click();
     }
@@ -473,7 +475,7 @@ void SoundSystem::spokenWordDone()
     const int m = mode();
     if (m == 6)
         Timer25_11.setEnabled(true);
-    if (m == 9 && m_c.readWordSen) {
+    if (m == 9 && m_ports.menus->checked(u"ReadWordSen")) {
         m_s.NoteReadSen = true;
         m_s.PickReadSen = true;
         SenPlayCommand_Click();

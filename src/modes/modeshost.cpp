@@ -146,11 +146,8 @@ void ModesHost::hookWidgets()
     if (QWidget *page = m_map.find(u"CurrentWordModePicture")) {
         MouseHooks::Handlers h;
         h.up = [this](int, double, double) { m_switch->ReturnFromFillPage(); };
-        h.move = [this](int, double, double) {
-            for (const char16_t *tip : {u"Picture7(69)", u"Picture7(70)", u"Picture7(73)"})
-                m_controls->hide(tip);
-        };
-        m_hooks->watch(page, h);
+        m_hooks->watch(page, h); // its pointer moves are the hints page's
+
     }
     for (const char16_t *box : {u"Text1(3)", u"CurrentWordWriteText"}) {
         if (auto *edit = m_map.findAs<QLineEdit>(box))

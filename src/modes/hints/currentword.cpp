@@ -335,24 +335,17 @@ void Hints::Command6_Click()
         m_ports.words->WordView();
 }
 
+// Back to the lesson's first new word; a lesson without new words keeps its word as it is.
 void Hints::WordFrist()
 {
     Controls &c = this->c();
     m_s.NoteReadSen = false;
-    const int before = int(m_s.FillWordLabel.toInt());
+    if (newWordsInLesson() == 0)
+        return;
     m_s.FillWordLabel = 0;
     c.setCaption(u"CurrentWordIndex", QStringLiteral("0"));
-    if (!stepToNewWord(+1)) {
-        m_s.FillWordLabel = before; // a lesson without new words keeps its word
-        return;
-    }
-    MoveToWord();
-    if (m_s.ModeIndex.toInt() == 9)
-        m_ports.modes->SetFoc();
-    c.setEnabled(u"Command9", true);
+    Command1_Click();
     SetCurrentNext();
     c.hide(u"Picture7(19)");
     c.hide(u"Picture7(28)");
-    if (m_s.ModeIndex.toInt() == 6)
-        m_ports.words->WordView();
 }

@@ -26,7 +26,6 @@ void Hints::goOn()
 void Hints::CurrentWordWriteText_Change()
 {
     Controls &c = this->c();
-    const double r = this->r();
     m_s.NoteReadSen = false;
     const int w = int(m_s.CurrentWriteIndex.toInt());
     const QString shown = c.caption(element(u"CurrentWordSenLabel", w));
@@ -83,7 +82,6 @@ void Hints::CurrentWordWriteText_Change()
             look.selectInBox(int(c.caption(Box).size()), 0);
     }
     c.setEnabled(u"Command7(2)", !c.caption(Box).isEmpty());
-    (void)r;
 }
 
 bool Hints::CurrentWordWriteText_KeyPress(QChar ch)

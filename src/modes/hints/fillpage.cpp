@@ -381,6 +381,24 @@ void Hints::CurrentWordModePicture_MouseDown(int button)
     m_ports.dictionary->hideWordCard();
 }
 
+// The end-of-lesson tip goes with the pointer unless its own 1.5 s are still running.
+void Hints::CurrentWordSenLabel_MouseMove()
+{
+    if (c().isVisible(u"Picture7(17)") && !m_ports.modes->isTimer25Running(7))
+        c().hide(u"Picture7(17)");
+}
+
+void Hints::CurrentWordModePicture_MouseMove()
+{
+    Controls &c = this->c();
+    m_s.ski = false;
+    CurrentWordSenLabel_MouseMove();
+    if (!m_s.WordEditMode)
+        m_ports.modes->startTimer25(26);
+    for (const char16_t *tip : {u"Picture7(69)", u"Picture7(70)", u"Picture7(73)"})
+        c.hide(tip);
+}
+
 void Hints::Command8_MouseDown(int button)
 {
     if (button == 2 && !m_s.Option3)

@@ -34,6 +34,7 @@ HintPages::HintPages(QWidget *window, ControlMap &map, Hints &hints, Form1State 
     m_page = m_map.find(u"CurrentWordModePicture");
     if (m_page) {
         buildFillPage();
+        m_page->setMouseTracking(true);
         m_page->installEventFilter(this);
     }
     buildCard();
@@ -223,6 +224,7 @@ void HintPages::buildFillPage()
     m_box->setParent(page);
     m_box->hide();
     m_box->setFrame(false);
+    m_box->setContextMenuPolicy(Qt::NoContextMenu); // a right click offers the hint menu instead
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, this, [this] { m_hints.CurrentWordWriteText_Change(); });
 
@@ -319,6 +321,7 @@ void HintPages::syncSentenceWords()
             auto *l = new QLabel(m_page);
             l->setObjectName(ControlMap::element(u"CurrentWordSenLabel", k));
             l->setProperty(IndexProperty, k);
+            l->setMouseTracking(true);
             l->installEventFilter(this);
             m_words.append(l);
             auto *line = new QFrame(m_page);
@@ -360,6 +363,10 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
 {
     const QVariant index = watched->property(IndexProperty);
     const auto type = event->type();
+    // A switched-off button answers no press or release (the filter sees them all the same).
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType()
+        && !static_cast<QWidget *>(watched)->isEnabled())
+        return QObject::eventFilter(watched, event);
     if (watched == m_box) {
         if (type == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -379,6 +386,14 @@ bool HintPages::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_page && type == QEvent::MouseButtonPress) {
         m_hints.CurrentWordModePicture_MouseDown(mouseButton(static_cast<QMouseEvent *>(event)->button()));
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_page && type == QEvent::MouseMove) {
+        m_hints.CurrentWordModePicture_MouseMove();
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseMove && index.isValid() && watched->objectName().startsWith(u"CurrentWordSenLabel")) {
+        m_hints.CurrentWordSenLabel_MouseMove();
         return QObject::eventFilter(watched, event);
     }
     if (watched->objectName() == u"Command8" && type == QEvent::MouseButtonPress)

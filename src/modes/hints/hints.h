@@ -106,6 +106,9 @@ public:
     void Command6_MouseMove();
     // A press on the fill-in page's background (1 left, 2 right).
     void CurrentWordModePicture_MouseDown(int button);
+    // The pointer over the page's background, and over a word of its sentence.
+    void CurrentWordModePicture_MouseMove();
+    void CurrentWordSenLabel_MouseMove();
     // A hint line of the fill-in page clicked: the word card opens with the word.
     void hintLine_Click();
     // The button row Command7 (0 "读词", 1 "提示", 2 "删除", 3 and 4 look-alikes).
@@ -162,5 +165,4 @@ private:
     int m_fillTipCount = 0;
     int m_phraseTipCount = 0;
     int m_cueSeriesCount = 0;
-    bool m_checking = false;
 };

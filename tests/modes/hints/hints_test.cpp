@@ -219,9 +219,30 @@ TEST_F(HintsRig, ALessonWithoutNewWordsCountsNoneAndSwitchesTheWordButtonsOff)
     for (const char16_t *n : {u"Command1", u"Command5", u"Command6", u"VoiceModeCommand(0)", u"VoiceModeCommand(1)",
                               u"VoiceModeCommand(2)", u"Command7(3)", u"Command7(4)"})
         EXPECT_FALSE(enabled(n)) << QString::fromUtf16(n).toStdString();
-    // The first-word step finds nothing and leaves the word.
+    // The first-word step (the end tip's link runs it too) finds nothing and leaves all as it is.
+    calls.clear();
     hints.WordFrist();
+    hints.Command1_Click();
+    hints.Command5_Click();
     EXPECT_EQ(current(), 3);
+    EXPECT_EQ(state.FillWordLabel.toInt(), 3);
+    EXPECT_EQ(counter(), u"0 / 0"_qs);
+    EXPECT_FALSE(called(u"LoadSentence"_qs));
+}
+
+TEST_F(HintsRig, TheFirstWordStepAtALessonsOnlyNewWordShowsTheEndTip)
+{
+    open({sentence({u"I"_qs, u"like"_qs, u"apples*"_qs}), sentence({u"Pears"_qs, u"are"_qs, u"sweet"_qs})});
+    state.f = 2;
+    hints.GetWord();
+    calls.clear();
+    hints.WordFrist();
+    EXPECT_EQ(state.f.toInt(), 1);
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(counter(), u"1 / 1"_qs);
+    EXPECT_TRUE(controls.isVisible(u"Picture7(17)"));
+    EXPECT_TRUE(called(u"Timer25(4)"_qs));
+    EXPECT_TRUE(controls.isVisible(u"Command6"));
 }
 
 TEST_F(HintsRig, TheWordButtonsStepThroughTheMarkedWordsAcrossSentences)
@@ -647,5 +668,43 @@ TEST_F(HintsRig, TheFillInOptionsChangeTheHintLinesAndTheChineseLine)
         hints.menuChosen(u"GetChinese"_qs, -1);
         EXPECT_EQ(controls.isVisible(u"Label1(118)"), check == 1);
         EXPECT_EQ(controls.isVisible(u"Label1(119)"), check == 0);
+    }
+}
+
+TEST_F(HintsRig, ThePointerOverThePageHidesTheEndTipOnceItsOwnTimeIsUp)
+{
+    struct Case
+    {
+        const char *what;
+        bool overWord; // over a word of the sentence, else the page's background
+        bool tipTimerRunning;
+        bool editing;
+        bool tipHidden;
+        bool cardTimer;
+    };
+    const Case cases[] = {
+        {"background, tip's time up", false, false, false, true, true},
+        {"background, tip's time running", false, true, false, false, true},
+        {"background while editing the card", false, false, true, true, false},
+        {"word, tip's time up", true, false, false, true, false},
+        {"word, tip's time running", true, true, false, false, false},
+    };
+    for (const Case &c : cases) {
+        calls.clear();
+        truths.removeAll(u"Timer25(7) running"_qs);
+        if (c.tipTimerRunning)
+            truths.append(u"Timer25(7) running"_qs);
+        state.WordEditMode = c.editing;
+        state.ski = true;
+        for (const char16_t *tip : {u"Picture7(17)", u"Picture7(69)", u"Picture7(70)", u"Picture7(73)"})
+            controls.show(tip);
+        if (c.overWord)
+            hints.CurrentWordSenLabel_MouseMove();
+        else
+            hints.CurrentWordModePicture_MouseMove();
+        EXPECT_EQ(controls.isVisible(u"Picture7(17)"), !c.tipHidden) << c.what;
+        EXPECT_EQ(called(u"Timer25(26)"_qs), c.cardTimer) << c.what;
+        EXPECT_EQ(controls.isVisible(u"Picture7(70)"), c.overWord) << c.what; // the level tips
+        EXPECT_EQ(state.ski, c.overWord) << c.what;
     }
 }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -350,4 +351,225 @@ TEST(HintsStart, ABlankHintOrderInTheSettingsStartsWithTheFirstOrder)
     const QStringList fields = RichText::load(home.file(u"SETTING/SetFile.dat"_qs)).text.split(u'/');
     ASSERT_GT(fields.size(), 62);
     EXPECT_EQ(fields[61], u"1"_qs);
+}
+
+TEST_F(HintsFlow, TheShownWordOrItsDictionaryFormTypedCompletesTheWordAndOnlyTypingCounts)
+{
+    enterFillPage();
+    const double before = s().WriteWordCount.toNumber();
+    typeInto(box(), shownWord(m_marked[0].second));
+    EXPECT_TRUE(shown(u"Picture7(0)"_qs));
+    EXPECT_EQ(s().WriteWordCount.toNumber(), before + 1);
+    typeInto(box(), u" "_qs);
+    ASSERT_EQ(s().f.toInt(), 2);
+    // "are" has the dictionary form "be": clicked, it becomes the fill-in word, and "be" answers it.
+    int are = 0;
+    for (int k : wordPieces(2))
+        if (lesson::GetWordToken(ports().lesson->BasicLabel(2), k).TokenForm == u"be")
+            are = k;
+    ASSERT_GT(are, 0);
+    QTest::mouseClick(control(ControlMap::element(u"CurrentWordSenLabel", are)), Qt::LeftButton);
+    ASSERT_EQ(s().CurrentWriteIndex.toInt(), are);
+    m_sounds.clear();
+    typeInto(box(), u"b"_qs);
+    EXPECT_EQ(m_sounds.last(), u"type.wav"_qs);
+    typeInto(box(), u"E"_qs);
+    EXPECT_EQ(box()->text(), u"bE"_qs);
+    EXPECT_TRUE(shown(u"Picture7(0)"_qs));
+    EXPECT_EQ(m_sounds.last(), u"WordRight.wav"_qs);
+    EXPECT_EQ(s().WriteWordCount.toNumber(), before + 2);
+    EXPECT_EQ(text(u"Label1(46)"_qs), u"拼写正确，请按空格键进入下一词，或按删除键重写"_qs);
+    // "-" empties the box; "\\" fills letter by letter, and a filled word is not counted.
+    typeInto(box(), u"-"_qs);
+    EXPECT_EQ(box()->text(), QString());
+    EXPECT_FALSE(shown(u"Picture7(0)"_qs));
+    EXPECT_FALSE(control(u"Command7(2)"_qs)->isEnabled());
+    typeInto(box(), u"\\\\\\"_qs);
+    EXPECT_EQ(box()->text(), shownWord(are));
+    EXPECT_TRUE(shown(u"Picture7(0)"_qs));
+    EXPECT_EQ(text(u"Label1(46)"_qs), u"填写完成，请继续按“\\”键进入下一词，或按删除键重写"_qs);
+    EXPECT_EQ(s().WriteWordCount.toNumber(), before + 2);
+}
+
+TEST_F(HintsFlow, TheFillButtonAddsALetterPerClickAndRepeatsWhileHeld)
+{
+    enterFillPage();
+    const QString word = shownWord(m_marked[0].second);
+    ASSERT_GE(word.size(), 6);
+    QWidget *fill = control(u"Command9"_qs);
+    QWidget *del = control(u"Command7(2)"_qs);
+    QTest::mouseClick(fill, Qt::LeftButton);
+    EXPECT_EQ(box()->text(), word.left(1));
+    EXPECT_TRUE(del->isEnabled());
+    QTest::mouseClick(del, Qt::LeftButton);
+    EXPECT_EQ(box()->text(), QString());
+    EXPECT_FALSE(del->isEnabled());
+    // Held: nothing for 300 ms, then a letter every 50 ms; the release adds none.
+    QTest::mousePress(fill, Qt::LeftButton);
+    m_clock.advance(299);
+    EXPECT_EQ(box()->text(), QString());
+    m_clock.advance(1 + 3 * 50);
+    EXPECT_EQ(box()->text(), word.left(3));
+    QTest::mouseRelease(fill, Qt::LeftButton);
+    m_clock.advance(200);
+    EXPECT_EQ(box()->text(), word.left(3));
+    QTest::mouseClick(fill, Qt::LeftButton);
+    EXPECT_EQ(box()->text(), word.left(4));
+    // Held past the end: the word completes and the ticks never go on.
+    QTest::mousePress(fill, Qt::LeftButton);
+    m_clock.advance(300 + 50 * (word.size() + 4));
+    QTest::mouseRelease(fill, Qt::LeftButton);
+    EXPECT_EQ(box()->text(), word);
+    EXPECT_EQ(s().f.toInt(), 1);
+    EXPECT_EQ(text(u"Label1(46)"_qs), u"填写完成，请继续点击当前单词进入下一词，或点击鼠标右键重写"_qs);
+    // A further click goes on.
+    QTest::mouseClick(fill, Qt::LeftButton);
+    EXPECT_EQ(s().f.toInt(), 2);
+    EXPECT_EQ(box()->text(), QString());
+
+    // "提示" gives the first hint not shown yet; the look-alike "上一词" at the first new word
+    // only says so for a second.
+    const bool letters = text(u"CurrentWordTextLabel(3)"_qs).isEmpty() && !text(u"CurrentWordTextLabel(1)"_qs).isEmpty();
+    QTest::mouseClick(control(u"Command7(1)"_qs), Qt::LeftButton);
+    EXPECT_EQ(s().NextKeyMode, 3);
+    if (letters)
+        EXPECT_EQ(text(u"CurrentWordTextLabel(3)"_qs), shownWord(m_marked[1].second).left(1) + u"   "_qs);
+    ports().hints->WordFrist();
+    ASSERT_TRUE(shown(u"Command7(3)"_qs));
+    QTest::mouseClick(control(u"Command7(3)"_qs), Qt::LeftButton);
+    EXPECT_TRUE(shown(u"Picture7(28)"_qs));
+    EXPECT_EQ(s().f.toInt(), 1);
+    m_clock.advance(1000);
+    EXPECT_FALSE(shown(u"Picture7(28)"_qs));
+}
+
+TEST_F(HintsFlow, TheFillInOptionsAndTheHintMenuTakeEffect)
+{
+    enterFillPage();
+    const QString word = shownWord(m_marked[0].second);
+    // "单词填写": a click on "填写" puts in the whole word, and holding adds no repeat.
+    m_form->form2()->item(u"SetTheFill"_qs, 1)->trigger();
+    EXPECT_EQ(s().TheFillIndex.toInt(), 1);
+    EXPECT_FALSE(m_form->form2()->item(u"SetTheFill"_qs, 0)->isChecked());
+    QWidget *fill = control(u"Command9"_qs);
+    QTest::mousePress(fill, Qt::LeftButton);
+    m_clock.advance(600);
+    EXPECT_EQ(box()->text(), QString());
+    QTest::mouseRelease(fill, Qt::LeftButton);
+    EXPECT_EQ(box()->text(), word);
+    EXPECT_EQ(text(u"Label1(46)"_qs), u"填写完成，请继续点击“填写”按钮进入下一词，或点击“删除”按钮重写"_qs);
+    // A right click on the box of a right word empties it for a rewrite.
+    QTest::mouseClick(box(), Qt::RightButton);
+    EXPECT_EQ(box()->text(), QString());
+    EXPECT_FALSE(shown(u"Picture7(0)"_qs));
+
+    // "提示词义" off empties the meaning line, on shows it again.
+    const QString meaning = text(u"WordPictureForm.WordChineseTextLabel"_qs) + u"  "_qs;
+    ASSERT_TRUE(ports().menus->checked(u"CurrentWordChinese"));
+    m_form->form2()->item(u"CurrentWordChinese"_qs)->trigger();
+    EXPECT_EQ(text(u"CurrentWordTextLabel(1)"_qs), QString());
+    m_form->form2()->item(u"CurrentWordChinese"_qs)->trigger();
+    EXPECT_EQ(text(u"CurrentWordTextLabel(1)"_qs), meaning);
+    // "提示字母" shows the first letter and sets the letters hint to one letter.
+    if (!ports().menus->checked(u"CurrentWordFrist")) {
+        m_form->form2()->item(u"CurrentWordFrist"_qs)->trigger();
+        EXPECT_EQ(text(u"CurrentWordTextLabel(3)"_qs), text(u"WordPictureForm.WordEnglishTextLabel"_qs).left(1) + u"   "_qs);
+        EXPECT_EQ(s().wnp.toInt(), 1);
+    }
+    // "隐藏中文" hides the Chinese line behind its cover and names the way back.
+    const bool chinese = s().GetChineseCheck.toInt() != 0;
+    m_form->form2()->item(u"GetChinese"_qs)->trigger();
+    EXPECT_EQ(shown(u"Label1(118)"_qs), !chinese);
+    EXPECT_EQ(shown(u"Label1(119)"_qs), chinese);
+    EXPECT_EQ(ports().menus->caption(u"GetChinese"), chinese ? u"显示中文"_qs : u"隐藏中文"_qs);
+
+    // The hint menu of the box: "单词(F5)" shows the word line, and again fills the word in.
+    QTest::mouseClick(box(), Qt::RightButton);
+    auto *wordItem = m_form->findChild<QAction *>(u"Form4.WordCueMenuSet(4)"_qs);
+    ASSERT_TRUE(wordItem);
+    ports().menus->setChecked(u"CurrentWordEnglish", -1, false);
+    m_form->form2()->item(u"CurrentWordEnglish"_qs)->trigger(); // on again: the line shows the word
+    EXPECT_FALSE(text(u"CurrentWordTextLabel(0)"_qs).isEmpty());
+    wordItem->trigger();
+    EXPECT_EQ(box()->text(), word);
+    EXPECT_TRUE(shown(u"Picture7(0)"_qs));
+    if (auto *menu = qobject_cast<QMenu *>(wordItem->parent()))
+        menu->close();
+}
+
+TEST_F(HintsFlow, ALeftClickOnThePageGoesBackFromATemporaryPageAlsoIntoMiniMode)
+{
+    enterFillPage();
+    QWidget *page = control(u"CurrentWordModePicture"_qs);
+    const QPoint blank(page->width() - 4, 4);
+    ASSERT_EQ(page->childAt(blank), nullptr);
+    // Opened for a moment from the sentence page.
+    s().ReturnMode = 2;
+    control(u"Picture7(59)"_qs)->show();
+    s().WordEditMode = true;
+    QTest::mouseClick(page, Qt::LeftButton, {}, blank);
+    EXPECT_EQ(s().ModeIndex.toInt(), 2);
+    EXPECT_TRUE(shown(u"SenModePicture"_qs));
+    EXPECT_FALSE(s().WordEditMode);
+
+    // Without the return panel a click stays; a right press hides the panel.
+    enterFillPage();
+    s().ReturnMode = 2;
+    control(u"Picture7(59)"_qs)->show();
+    QTest::mousePress(page, Qt::RightButton, {}, blank);
+    EXPECT_FALSE(shown(u"Picture7(59)"_qs));
+    for (QMenu *menu : m_form->findChildren<QMenu *>())
+        menu->close();
+    QTest::mouseRelease(page, Qt::RightButton, {}, blank);
+    QTest::mouseClick(page, Qt::LeftButton, {}, blank);
+    EXPECT_EQ(s().ModeIndex.toInt(), 9);
+
+    // Opened from mini mode: the click rebuilds the mini window at (90, 90) twips and plays.
+    s().ReturnMode = 12;
+    control(u"Picture7(59)"_qs)->show();
+    m_log.clear();
+    QTest::mouseClick(page, Qt::LeftButton, {}, blank);
+    EXPECT_EQ(s().ModeIndex.toInt(), 12);
+    EXPECT_EQ(s().MiniBackMode.toInt(), 9);
+    EXPECT_TRUE(shown(u"MiniModePicture"_qs));
+    EXPECT_EQ(m_form->windowFrame()->controls().find(u"MiniModePicture"_qs)->pos(), QPoint(0, 0));
+    EXPECT_FALSE(m_log.isEmpty()); // the sentence plays
+}
+
+TEST_F(HintsFlow, TheFirstWordLinkAndTheWordStepsStayPutWithoutAWordToGoTo)
+{
+    enterFillPage();
+    // At the last new word the forward step has nowhere to go.
+    ports().hints->Command1_Click();
+    ports().hints->Command1_Click();
+    ASSERT_EQ(s().f.toInt(), 3);
+    ports().hints->Command1_Click();
+    EXPECT_EQ(s().f.toInt(), 3);
+    EXPECT_EQ(text(u"Label1(49)"_qs), u"3 / 3"_qs);
+
+    // A lesson without new words: the link "这里" of the end tip leaves the word where it is.
+    for (const auto &[i, k] : m_marked) {
+        const QString record = ports().lesson->BasicLabel(i);
+        ports().lesson->setBasicLabel(i, lesson::unmarkNewWord(record, lesson::GetWordToken(record, k).TokenStart));
+    }
+    s().f = 2;
+    ports().lesson->LoadSentence();
+    ports().hints->GetWord();
+    const int word = int(s().CurrentWriteIndex.toInt());
+    ASSERT_GT(word, 0);
+    EXPECT_EQ(text(u"Label1(49)"_qs), u"0 / 0"_qs);
+    QWidget *tip = control(u"Picture7(17)"_qs); // "点击这里或按Home键返回首句"
+    ASSERT_TRUE(tip);
+    tip->show();
+    QTest::mouseClick(tip, Qt::LeftButton);
+    EXPECT_EQ(s().f.toInt(), 2);
+    EXPECT_EQ(s().CurrentWriteIndex.toInt(), word);
+    EXPECT_EQ(text(u"Label1(49)"_qs), u"0 / 0"_qs);
+    EXPECT_FALSE(shown(ControlMap::element(u"CurrentWordSenLabel", word)));
+    // The look-alike "上一词" is switched off: a click on it says nothing.
+    QWidget *back = control(u"Command7(3)"_qs);
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_FALSE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_FALSE(shown(u"Picture7(28)"_qs));
 }
