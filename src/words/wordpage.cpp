@@ -170,24 +170,12 @@ WordPage::WordPage(QWidget *panel, ControlMap &map, WordBrowse &browse, Form1Sta
         connect(b, &QPushButton::clicked, this, [this, i = index] { VoiceModeCommand_Click(i); });
         x += 1200;
     }
-    // At the first new word "上一词" gives way to its look-alike, which only says so.
-    auto *first = new QPushButton(u"上一词"_qs, panel);
-    first->setGeometry(m_map.find(u"VoiceModeCommand(1)")->geometry());
-    first->setFocusPolicy(Qt::NoFocus);
-    first->hide();
-    reg(u"Command7(4)"_qs, first);
+    // The toast of the first word's look-alike "上一词" (Command7(4), the hints' button).
     m_firstToast = label(panel, u"Picture7(19)"_qs, u"当前已是第1词"_qs, 0, 0);
     m_firstToast->setStyleSheet(u"QLabel{background:#ffffe0;border:1px solid gray;padding:4px}"_qs);
     m_firstToast->adjustSize();
     m_firstToast->hide();
     reg(u"Picture7(19)"_qs, m_firstToast);
-    connect(first, &QPushButton::released, this, [this, first] {
-        m_firstToast->move(first->x(), first->y() - m_firstToast->height() - px(45));
-        m_firstToast->show();
-        m_firstToast->raise();
-        m_ports.modes->startTimer25(4);
-        m_ports.modes->SetFoc();
-    });
     m_nextLesson = m_map.find(u"VoiceModeCommand(0)");
     m_nextLesson->installEventFilter(this);
     m_firstWordTip = qobject_cast<QLabel *>(m_map.find(u"Picture7(17)"));
@@ -302,6 +290,12 @@ void WordPage::placeButtons()
 {
     for (QPushButton *b : m_buttons)
         b->move(b->x(), m_panel->height() - b->height() - px(90));
+    // The first word's look-alike stands where "上一词" stands.
+    QWidget *back = m_map.find(u"VoiceModeCommand(1)");
+    if (QWidget *alike = m_map.find(u"Command7(4)"); alike && back && alike->parentWidget() == m_panel)
+        alike->setGeometry(back->geometry());
+    if (back)
+        m_firstToast->move(back->x(), back->y() - m_firstToast->height() - px(45));
 }
 
 bool WordPage::eventFilter(QObject *watched, QEvent *event)
