@@ -38,8 +38,7 @@ struct Program
 {
     Program()
     {
-        testenv::fillFromInstallData(folder);
-        testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"), folder.file(QStringLiteral("SETTING")));
+        testenv::fillWithWordTables(folder);
         testenv::setStartMode(folder, 1);
         form = testenv::startProgram(folder, testenv::fakeDevices(clock, log));
         form->show();

@@ -4,6 +4,7 @@
 #include "lesson/studylistfile.h"
 #include "modes/helptexts.h"
 #include "modes/modeswitch.h"
+#include "words/sentencewordmarks.h"
 
 #include <QRegularExpression>
 
@@ -189,11 +190,7 @@ void LabelDispatch::Label1_MouseDown(int index, int button, double x, double y)
     case 142:
         m_ctx.timers.stop(26);
         s.WordEditMode = false;
-        s.CurrentWord = s.TokenWord;
-        m_ctx.ports.dictionary->FindCurrentWord();
-        m_ctx.ports.modes->ReadWord();
-        m_ctx.ports.dictionary->WordPictureSet();
-        m_ctx.ports.dictionary->ShowWordPicture();
+        words::showTokenWord(s, m_ctx.ports);
         m_ctx.ports.words->SetWordCommand();
         break;
     case 227:

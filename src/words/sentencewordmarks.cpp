@@ -17,4 +17,13 @@ void sentenceWordMarks(Form1State &s, const Ports &ports, int k, bool rightButto
         ports.notebook->SetNote();
 }
 
+void showTokenWord(Form1State &s, const Ports &ports)
+{
+    s.CurrentWord = s.TokenWord;
+    ports.dictionary->FindCurrentWord();
+    ports.modes->ReadWord();
+    ports.dictionary->WordPictureSet();
+    ports.dictionary->ShowWordPicture();
+}
+
 } // namespace words

@@ -10,4 +10,7 @@ namespace words {
 // (with Ctrl) and, with Shift outside the notebook book, copies the sentence to the notebook.
 void sentenceWordMarks(Form1State &s, const Ports &ports, int k, bool rightButton);
 
+// The token's word becomes the current word: looked up, read and shown on the word card.
+void showTokenWord(Form1State &s, const Ports &ports);
+
 } // namespace words

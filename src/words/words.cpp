@@ -5,6 +5,7 @@
 #include "modes/controls.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+#include "words/sentencewordmarks.h"
 
 namespace {
 
@@ -612,10 +613,6 @@ void Words::SenTipLabel_Click(int i)
     m_ports.hints->GetWord();
     m_s.CurrentWriteIndex = i;
     parse();
-    m_s.CurrentWord = m_s.TokenWord;
-    m_ports.dictionary->FindCurrentWord();
-    m_ports.modes->ReadWord();
-    m_ports.dictionary->WordPictureSet();
-    m_ports.dictionary->ShowWordPicture();
+    words::showTokenWord(m_s, m_ports);
     SetWordCommand();
 }

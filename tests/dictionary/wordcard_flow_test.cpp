@@ -56,10 +56,7 @@ class WordCardFlow : public ::testing::Test
 protected:
     WordCardFlow()
     {
-        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
-        // The installed word tables (the articles and word sounds are not needed here).
-        EXPECT_TRUE(testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"),
-                                      m_folder.file(QStringLiteral("SETTING"))));
+        EXPECT_TRUE(testenv::fillWithWordTables(m_folder));
         EXPECT_TRUE(testenv::setStartMode(m_folder, 1));
     }
 

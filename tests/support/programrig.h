@@ -27,6 +27,14 @@ inline bool fillFromInstallData(const TempProgramFolder &folder)
     return copyTree(installDataDir(), folder.path());
 }
 
+// Fills the folder from the installation data with the generated word tables (their
+// articles and word sounds aside).
+inline bool fillWithWordTables(const TempProgramFolder &folder)
+{
+    return fillFromInstallData(folder)
+           && copyTree(generatedDataDir() + QStringLiteral("/SETTING"), folder.file(QStringLiteral("SETTING")));
+}
+
 // Sets field `field` (counted from 1) of the folder's settings file.
 inline bool setSettingsField(const TempProgramFolder &folder, int field, const QString &value)
 {

@@ -64,9 +64,7 @@ class NewWordsFlow : public ::testing::Test
 protected:
     NewWordsFlow()
     {
-        EXPECT_TRUE(testenv::fillFromInstallData(m_folder));
-        EXPECT_TRUE(testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"),
-                                      m_folder.file(QStringLiteral("SETTING"))));
+        EXPECT_TRUE(testenv::fillWithWordTables(m_folder));
         EXPECT_TRUE(testenv::setStartMode(m_folder, 1));
     }
 

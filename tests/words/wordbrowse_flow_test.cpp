@@ -34,9 +34,7 @@ protected:
     {
         if (!QFileInfo::exists(testenv::generatedDataDir() + QStringLiteral("/SETTING/lib.dll")))
             GTEST_SKIP() << "no generated word data (run scripts/setup)";
-        ASSERT_TRUE(testenv::fillFromInstallData(m_home));
-        ASSERT_TRUE(testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"),
-                                      m_home.file(QStringLiteral("SETTING"))));
+        ASSERT_TRUE(testenv::fillWithWordTables(m_home));
         // The articles of the first lessons' words.
         for (const char *letter : {"b", "e", "g", "m", "t"})
             testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/Dic/") + QLatin1String(letter),

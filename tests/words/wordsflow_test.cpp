@@ -23,9 +23,7 @@ protected:
     {
         if (!QFileInfo::exists(testenv::generatedDataDir() + QStringLiteral("/SETTING/lib.dll")))
             GTEST_SKIP() << "no generated word data (run scripts/setup)";
-        ASSERT_TRUE(testenv::fillFromInstallData(m_home));
-        // The word data only; articles and word sounds are not needed here.
-        ASSERT_TRUE(testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"), m_home.file(QStringLiteral("SETTING"))));
+        ASSERT_TRUE(testenv::fillWithWordTables(m_home));
     }
 
     testenv::TempProgramFolder m_home;

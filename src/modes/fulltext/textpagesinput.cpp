@@ -7,6 +7,7 @@
 #include "lesson/wordtoken.h"
 #include "modes/fulltext/recallcovers.h"
 #include "window/controlmap.h"
+#include "words/sentencewordmarks.h"
 
 #include <QWidget>
 
@@ -527,11 +528,7 @@ void TextPages::englishUp(int i, Qt::MouseButton button, double x, double y)
                 m_ports.hints->GetWord();
                 m_state.TokenIndex = k;
                 getWordToken();
-                m_state.CurrentWord = m_state.TokenWord;
-                m_ports.dictionary->FindCurrentWord();
-                m_ports.modes->ReadWord();
-                m_ports.dictionary->WordPictureSet();
-                m_ports.dictionary->ShowWordPicture();
+                words::showTokenWord(m_state, m_ports);
                 m_ports.words->SetWordCommand();
             }
         }

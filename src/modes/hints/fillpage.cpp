@@ -7,6 +7,7 @@
 #include "modes/hints/hintrules.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+#include "words/sentencewordmarks.h"
 
 #include <cmath>
 
@@ -359,11 +360,7 @@ void Hints::Command7_MouseUp(int index, int button)
 
 void Hints::hintLine_Click()
 {
-    m_s.CurrentWord = m_s.TokenWord;
-    m_ports.dictionary->FindCurrentWord();
-    m_ports.modes->ReadWord();
-    m_ports.dictionary->WordPictureSet();
-    m_ports.dictionary->ShowWordPicture();
+    words::showTokenWord(m_s, m_ports);
     SetWordCommand();
     m_ports.modes->stopTimer25(26);
     m_s.WordEditMode = false;

@@ -10,6 +10,7 @@
 #include "modes/keytable.h"
 #include "state/allports.h"
 #include "state/form1state.h"
+#include "words/sentencewordmarks.h"
 
 namespace {
 
@@ -263,11 +264,7 @@ void Hints::WordCueImage_MouseUp(int rowIndex, int button)
     default: return;
     }
     if (button == 2) {
-        m_s.CurrentWord = m_s.TokenWord;
-        m_ports.dictionary->FindCurrentWord();
-        m_ports.modes->ReadWord();
-        m_ports.dictionary->WordPictureSet();
-        m_ports.dictionary->ShowWordPicture();
+        words::showTokenWord(m_s, m_ports);
         SetWordCommand();
         return;
     }

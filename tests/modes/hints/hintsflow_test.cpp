@@ -45,9 +45,7 @@ protected:
     {
         if (!QFileInfo::exists(testenv::generatedDataDir() + QStringLiteral("/SETTING/lib.dll")))
             GTEST_SKIP() << "no generated word data (run scripts/setup)";
-        ASSERT_TRUE(testenv::fillFromInstallData(m_home));
-        ASSERT_TRUE(testenv::copyTree(testenv::generatedDataDir() + QStringLiteral("/SETTING"),
-                                      m_home.file(QStringLiteral("SETTING"))));
+        ASSERT_TRUE(testenv::fillWithWordTables(m_home));
         ASSERT_TRUE(testenv::setStartMode(m_home, 2));
         Form1Devices devices = testenv::fakeDevices(m_clock, m_log);
         devices.makeInterfaceSound = [this] { return std::make_unique<SoundLog>(&m_sounds); };
